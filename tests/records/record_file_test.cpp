@@ -68,7 +68,7 @@ TEST_F(RecordFileTest, AFullDiskIsReportedOnceUntilAWriteSucceedsAgain) {
 }
 
 TEST_F(RecordFileTest, AFileThatCannotBeWrittenIsReportedOnceAndStillRead) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  if (geteuid() == 0) GTEST_SKIP() << "runs as root, whom file permissions do not stop";
   test::SetFileBytes(home.Data("r.dat"), std::vector<uint8_t>(10, 'y'));
   std::filesystem::permissions(home.Data("r.dat"), std::filesystem::perms::owner_read);
   ASSERT_TRUE(file.Open(home.Data("r.dat"), true));
@@ -81,7 +81,7 @@ TEST_F(RecordFileTest, AFileThatCannotBeWrittenIsReportedOnceAndStillRead) {
 }
 
 TEST_F(RecordFileTest, AFolderThatCannotBeWrittenIsReported) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  if (geteuid() == 0) GTEST_SKIP() << "runs as root, whom file permissions do not stop";
   std::filesystem::permissions(home.path + "/Data", std::filesystem::perms::owner_read |
                                                         std::filesystem::perms::owner_exec);
   EXPECT_FALSE(file.Open(home.Data("new.dat"), true));
