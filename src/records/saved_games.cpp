@@ -134,7 +134,8 @@ void SavedGames::SaveGame(int slot, std::string_view label) {
   if (slot < 1 || slot > kSlotCount) return;
   SaveSlot = static_cast<int16_t>(slot);
   g_.SaveGameRec();
-  g_.gameRec.label = PadRight(label, kGameRecLabelSize);
+  // The record pads it with blanks.
+  g_.gameRec.label = FirstChars(label, kGameRecLabelSize);
   WriteRecord(slot, g_.gameRec);
   WriteRecord(slot + kSlotRestartOffset, Read(GameFile::Saved, kRestartRecord));
 }
