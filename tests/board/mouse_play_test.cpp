@@ -79,7 +79,7 @@ TEST_F(MousePlayTest, ARefusedCardSaysWhyAndSlidesHome) {
   EXPECT_EQ(game.state.Tableau, before.Tableau);
   EXPECT_EQ(game.state.ReserveCnt, before.ReserveCnt);
   EXPECT_EQ(view.Message(), std::string(kCannotPlayThere) + "\r\n" + std::string(RuleText(2)));
-  EXPECT_EQ(seen, SlideBackPath(target, home));  // from where it was snapped, home
+  ExpectFramesAlong(seen, SlideBackPath(target, home), target);  // from where it was snapped, home
   ExpectAtHome(kOwnReserve);
   EXPECT_EQ(Pile(kOwnReserve)->card(), kQueenOfDiamonds);
 }
@@ -136,7 +136,7 @@ TEST_F(MousePlayTest, DoubleClickSendsATableauCardFlyingToACenter) {
   EXPECT_EQ(game.state.TableauTop(2), kKingOfClubs);
   EXPECT_EQ(Pile({PileKind::Tableau, 2})->card(), kKingOfClubs);
   ExpectAtHome({PileKind::Tableau, 2});
-  EXPECT_GE(platform.pauses.size(), 2u);  // it flew, step by step
+  EXPECT_GE(platform.pauses.size(), 2u);  // it flew, frame by frame
 }
 
 TEST_F(MousePlayTest, APressDuringAFlightStartsNoSecondMove) {
