@@ -2,6 +2,7 @@
 // slide home, clicks on the Stock, double-clicks to a Center, and the opponent's turn.
 #include <QLabel>
 
+#include "board/board_fit.h"
 #include "board/card_viewer.h"
 #include "board/drag.h"
 #include "engine/text.h"
@@ -41,7 +42,7 @@ class MousePlayTest : public BoardFixture {
 class DragAtScale : public MousePlayTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(DragAtScale, AReserveCardDroppedOnAFittingTableauPileGoesThere) {
-  view.resize(view.layout().board * GetParam());
+  view.resize(ShownBoard(view.layout()).size() * GetParam());
   StartLocalTurn(QuietPosition);
   const QRect reserve = PileRect(view.layout(), kOwnReserve);
   Press(At(reserve.center()));
