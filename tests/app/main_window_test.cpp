@@ -16,6 +16,7 @@
 #include "board/board_view.h"
 #include "engine/invariants.h"
 #include "records/fixture.h"
+#include "support/widgets.h"
 
 namespace cv {
 namespace {
@@ -101,6 +102,10 @@ TEST_F(MainWindowTest, StartsDealsPlaysAndClosesCleanly) {
 
     Key(w, Qt::Key_Down, Qt::ControlModifier);  // the next structure
     EXPECT_EQ(w.game().prefs.Structure, 1002);
+    for (const QSize size : {QSize(800, 600), QSize(1296, 789), QSize(1920, 1080)}) {
+      w.resize(size);
+      test::Shot(w, QString("window-%1x%2").arg(size.width()).arg(size.height()));
+    }
     w.close();
     EXPECT_TRUE(w.Exited());
   }
