@@ -16,6 +16,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "board/art_pictures.h"
+#include "board/board_fit.h"
 #include "board/board_status_bar.h"
 #include "board/board_view.h"
 #include "board/menu_strip.h"
@@ -27,6 +28,7 @@
 #include "commands/browser.h"
 #include "records/match_dialog.h"
 #include "records/name_dialog.h"
+#include "records/resume_file.h"
 #include "records/save_dialog.h"
 #include "records/scores_dialog.h"
 #include "engine/text.h"
@@ -84,12 +86,14 @@ MainWindow::MainWindow(QtPlatform& platform, const std::string& appPath, bool in
   connect(view_, &BoardView::pointerOver, this, &MainWindow::PointerOver);
   connect(view_, &BoardView::pressedOn, this, &MainWindow::PressedOn);
   qApp->installEventFilter(this);
-  // Until a stored place says otherwise: as large as sits well on the screen, centred.
-  const QSize board = view_->layout().board;
+  // Until a stored place says otherwise: as large as sits well on the screen, centred,
+  // with room for the whole board above the status bar.
+  const QSize board = ShownBoard(view_->layout()).size();
+  const int barHeight = bar_->sizeHint().height();
   const QRect avail = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                       : QRect(0, 0, board.width(), board.height() + 24);
+                                                       : QRect(0, 0, board.width(), board.height() + barHeight);
   const double scale = std::max(1.0, std::min(avail.width() * 0.9 / board.width(), avail.height() * 0.85 / board.height()));
-  const QSize size(qRound(board.width() * scale), qRound(board.height() * scale) + 24);
+  const QSize size(qRound(board.width() * scale), qRound(board.height() * scale) + barHeight);
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, avail));
 }
 
@@ -149,9 +153,10 @@ bool MainWindow::Start() {
   game_.rng.Seed(platform_.ClockSeed());
   if (records_.players.PlayerRecord == 0) ShowNameDialog();
   if (exited_) return false;  // the program was ended while the first dialog was open
-  // An idle board offers the next deal.
+  // An idle board offers the next deal, unless the game left last time goes on.
   view_->ShowDealButton(true);
-  return true;
+  OfferKeptGame(game_, records_);
+  return !exited_;
 }
 
 void MainWindow::OpenDoor() {
@@ -198,6 +203,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   if (game_.ComputerBusy || game_.TutorialOn) {
     // The turn under way ends first; the board closes at the hand-over.
+    tutorialAtClose_ = tutorialAtClose_ || game_.TutorialOn;
     game_.TutorialOn = false;
     game_.Closing = true;
     platform_.InterruptPauses();
@@ -212,6 +218,7 @@ void MainWindow::ExitLeft(int mode) {
   exited_ = true;
   game_.Closing = true;
   game_.ComputerBusy = false;
+  KeepGameOnClose(game_, records_, tutorialAtClose_);
   records_.Shutdown(CurrentGeometry());
   CleanUpStuff();
   if (mode == 0) close();
@@ -281,7 +288,8 @@ void MainWindow::PointerOver(const QString& element, QPointF local) {
     if (element == "picPanel" && menu_ && (local.x() < 10 || local.y() < 23)) menu_->close();
     return;
   }
-  const bool show = (element.isEmpty() && local.y() < 5 && local.x() < view_->layout().board.width() - 100) ||
+  const int top = ShownBoard(view_->layout()).top();
+  const bool show = (element.isEmpty() && local.y() < top + 5 && local.x() < view_->layout().board.width() - 100) ||
                     element == "imgMenu" || (element == "imgTop" && local.y() < 82 && base_.Wide);
   if (!show) return;
   view_->ShowPanel(true);

@@ -110,6 +110,8 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost {
   QPointer<PopupMenu> menu_;
   bool exitWithoutWork_ = false;
   bool exited_ = false;
+  // The close was asked for during the tutorial: nothing of it is kept.
+  bool tutorialAtClose_ = false;
 };
 
 }  // namespace cv

@@ -2,6 +2,7 @@
 add_library(corvalle_board_display STATIC
   ${CMAKE_CURRENT_LIST_DIR}/appearance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backgrounds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_fit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/flight.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layout.cpp

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
 #include <filesystem>
+#include <fstream>
 
 #include "app/program_folder.h"
 #include "board/board_view.h"
 #include "engine/invariants.h"
 #include "records/fixture.h"
+#include "support/widgets.h"
 
 namespace cv {
 namespace {
@@ -26,6 +32,28 @@ struct HeadlessRecords {
   Game game;
   Records records;
   bool opened = false;
+};
+
+// Answers every yes/no box that shows while it lives (for at most five seconds) with
+// `answer`, keeping what was asked.
+class Answerer {
+ public:
+  explicit Answerer(QMessageBox::StandardButton answer) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
+      if (++ticks_ > 500) timer_.stop();
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->button(answer)) return;
+      asked.push_back(box->text().toStdString());
+      box->button(answer)->click();
+    });
+    timer_.start();
+  }
+  std::vector<std::string> asked;
+
+ private:
+  QTimer timer_;
+  int ticks_ = 0;
 };
 
 // The shipped program folder with one player, Tess, who played last.
@@ -74,6 +102,10 @@ TEST_F(MainWindowTest, StartsDealsPlaysAndClosesCleanly) {
 
     Key(w, Qt::Key_Down, Qt::ControlModifier);  // the next structure
     EXPECT_EQ(w.game().prefs.Structure, 1002);
+    for (const QSize size : {QSize(800, 600), QSize(1296, 789), QSize(1920, 1080)}) {
+      w.resize(size);
+      test::Shot(w, QString("window-%1x%2").arg(size.width()).arg(size.height()));
+    }
     w.close();
     EXPECT_TRUE(w.Exited());
   }
@@ -96,6 +128,113 @@ TEST_F(MainWindowTest, ACloseDuringTheComputersTurnWaitsForTheHandOver) {
   w.game().ComputerBusy = false;
   w.close();
   EXPECT_TRUE(w.Exited());
+}
+
+TEST_F(MainWindowTest, AGameLeftOnClosingIsResumedAtTheNextStart) {
+  GameState left;
+  int16_t player = 0;
+  {
+    MainWindow w(platform, home.path, false);
+    w.cardArtDir = CVDATA_DIR;
+    ASSERT_TRUE(w.Start());
+    // Quick flights and a quick computer, kept with the player for the next starts.
+    w.game().prefs.AnimSteps = 2;
+    w.game().prefs.SpeedIndex = 6;
+    w.game().SpeedDelay = 0;
+    Key(w, Qt::Key_F2);
+    Key(w, Qt::Key_F2);
+    ASSERT_EQ(w.game().state.Turn, 1);
+    // A match to 31 points: the player file alone would not bring it back.
+    w.records().match.MatchOn = true;
+    w.records().match.MatchPoints = 31;
+    left = w.game().state;
+    player = w.records().players.PlayerRecord;
+    w.close();
+    ASSERT_TRUE(w.Exited());
+  }
+  const std::string kept = Data("resume" + std::to_string(player) + ".sav");
+  ASSERT_TRUE(std::filesystem::exists(kept));
+
+  {
+    Answerer yes(QMessageBox::Yes);
+    MainWindow w(platform, home.path, false);
+    w.cardArtDir = CVDATA_DIR;
+    ASSERT_TRUE(w.Start());
+    EXPECT_EQ(yes.asked, std::vector<std::string>{"Resume the game you left?"});
+    const GameState& now = w.game().state;
+    EXPECT_EQ(now.Reserve, left.Reserve);
+    EXPECT_EQ(now.Stock, left.Stock);
+    EXPECT_EQ(now.Waste, left.Waste);
+    EXPECT_EQ(now.Tableau, left.Tableau);
+    EXPECT_EQ(now.Center, left.Center);
+    EXPECT_EQ(now.Turn, 1);
+    EXPECT_EQ(now.TurnCount, left.TurnCount);
+    EXPECT_FALSE(w.game().GameOver);
+    EXPECT_FALSE(w.view().DealButtonVisible());
+    EXPECT_TRUE(w.records().match.MatchOn);
+    EXPECT_EQ(w.records().match.MatchPoints, 31);
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    // Left again while the computer was on turn.
+    w.game().state.Turn = 2;
+    left = w.game().state;
+    w.close();
+  }
+
+  {
+    Answerer yes(QMessageBox::Yes);
+    MainWindow w(platform, home.path, false);
+    w.cardArtDir = CVDATA_DIR;
+    ASSERT_TRUE(w.Start());
+    ASSERT_EQ(yes.asked.size(), 1u);
+    // The computer played its turn on and handed it back.
+    EXPECT_EQ(w.game().state.Turn, 1);
+    EXPECT_EQ(w.game().state.TurnCount, left.TurnCount + 1);
+    EXPECT_EQ(CheckPosition(w.game().state), "");
+    w.game().GameOver = true;  // a game over is not kept
+    w.close();
+  }
+  EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
+TEST_F(MainWindowTest, NoOrADamagedFileStartsAnIdleBoard) {
+  int16_t player = 0;
+  {
+    MainWindow w(platform, home.path, false);
+    w.cardArtDir = CVDATA_DIR;
+    ASSERT_TRUE(w.Start());
+    player = w.records().players.PlayerRecord;
+    w.game().prefs.AnimSteps = 2;
+    w.game().SpeedDelay = 0;
+    Key(w, Qt::Key_F2);
+    Key(w, Qt::Key_F2);
+    w.close();
+  }
+  const std::string kept = Data("resume" + std::to_string(player) + ".sav");
+  {
+    Answerer no(QMessageBox::No);
+    MainWindow w(platform, home.path, false);
+    w.cardArtDir = CVDATA_DIR;
+    ASSERT_TRUE(w.Start());
+    EXPECT_EQ(no.asked.size(), 1u);
+    EXPECT_TRUE(w.game().GameOver);
+    EXPECT_EQ(w.game().state.Turn, 0);
+    EXPECT_TRUE(w.view().DealButtonVisible());
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    w.close();
+  }
+  std::ofstream(kept, std::ios::binary) << "CVRESUME and then a torn write";
+  {
+    Answerer no(QMessageBox::No);
+    MainWindow w(platform, home.path, false);
+    w.cardArtDir = CVDATA_DIR;
+    ASSERT_TRUE(w.Start());
+    EXPECT_TRUE(no.asked.empty());
+    EXPECT_EQ(w.view().Message(), "The game you left could not be read.");
+    EXPECT_TRUE(w.view().DealButtonVisible());
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_TRUE(std::filesystem::exists(Data("resume" + std::to_string(player) + ".bad")));
+    w.close();
+  }
 }
 
 }  // namespace cv

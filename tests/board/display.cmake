@@ -1,6 +1,7 @@
 corvalle_test(board_display_tests
   ${CMAKE_CURRENT_LIST_DIR}/appearance_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/backgrounds_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/board_fit_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/drag_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/flight_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layout_test.cpp

@@ -1,3 +1,4 @@
+#include "board/board_fit.h"
 #include "board/layout.h"
 
 #include <gtest/gtest.h>
@@ -183,7 +184,7 @@ TEST(Layout, NothingAPlayerSeesOverlapsAndAllStaysOnTheBoard) {
     std::vector<PlacedElement> front;
     for (const PlacedElement& e : Elements(l)) {
       if (e.name != "imgTop") {
-        EXPECT_TRUE(QRect(QPoint(0, 0), l.board).contains(e.rect)) << Name(e) << " wide=" << base.Wide;
+        EXPECT_TRUE(ShownBoard(l).contains(e.rect)) << Name(e) << " wide=" << base.Wide;
       }
       // The two turn markers share one place; only one shows at a time.
       if (!Backdrop(e.name) && e.name != "ImgTurn2") front.push_back(e);

@@ -1,5 +1,7 @@
 #include "view_fixture.h"
 
+#include "board/board_fit.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <memory>
@@ -80,7 +82,7 @@ BoardFixture::BoardFixture() {
   game.SpeedDelay = 0;
   game.prefs.AnimSteps = 2;
   game.PlayerName = "Tester";
-  view.resize(view.layout().board);
+  view.resize(ShownBoard(view.layout()).size());  // design size: one board pixel a pixel
   view.show();
   view.ClearBoard();
 }
