@@ -101,6 +101,34 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::Start() {
+  starting_ = true;
+  const bool started = StartUp();
+  starting_ = false;
+  return started;
+}
+
+void MainWindow::RequestClose() {
+  if (!starting_) {
+    close();
+    return;
+  }
+  // Nothing is stored yet: the start notices the request after the message or dialog
+  // open now, and nothing further waits for an answer.
+  quitAtStart_ = true;
+  game_.Closing = true;
+  platform_.StopAsking();
+  platform_.InterruptPauses();
+  CloseOtherWindows();
+}
+
+bool MainWindow::QuitDuringStart() {
+  exited_ = true;
+  records_.Close();
+  CleanUpStuff();
+  return false;
+}
+
+bool MainWindow::StartUp() {
   const QString appPath = Q(game_.AppPath);
   lock_ = std::make_unique<QLockFile>(appPath + "/.corvalle.lock");
   lock_->setStaleLockTime(0);
@@ -123,10 +151,12 @@ bool MainWindow::Start() {
     platform_.MessageBox("Unexpected error while setting up Corvalle" + std::string(kCrLf) + "Error # " +
                              LeadingSpaceNumber(e.Number()) + " occurred: " + std::string(kCrLf) + e.what(),
                          "", MessageIcon::Critical);
+    records_.Close();
     CleanUpStuff();
     exitWithoutWork_ = true;
     return false;
   }
+  if (quitAtStart_) return QuitDuringStart();
   if (const auto intro = DirectSoundPath(DirectSound::IntroAtStart, game_.prefs, game_.AppPath)) PlayFile(*intro);
 
   const QSize screen = ScreenPixels();
@@ -141,14 +171,15 @@ bool MainWindow::Start() {
              "Settings tab.";
     platform_.MessageBox(msg, "", MessageIcon::Critical);
   }
+  if (quitAtStart_) return QuitDuringStart();
   OpenDoor();
   view_->RefreshBoard();
   game_.ClearBoard();
   view_->ShowLogo();
   show();
   game_.rng.Seed(platform_.ClockSeed());
-  if (records_.players.PlayerRecord == 0) ShowNameDialog();
-  if (exited_) return false;  // the program was ended while the first dialog was open
+  if (records_.players.PlayerRecord == 0 && !quitAtStart_) ShowNameDialog();
+  if (quitAtStart_) return QuitDuringStart();
   // An idle board offers the next deal.
   view_->ShowDealButton(true);
   return true;
@@ -220,6 +251,11 @@ void MainWindow::ExitLeft(int mode) {
 void MainWindow::CleanUpStuff() {
   if (!game_.prefs.SoundsOff()) sound_.Stop();
   CleanUpSounds(game_.AppPath);
+  CloseOtherWindows();
+  QCoreApplication::quit();
+}
+
+void MainWindow::CloseOtherWindows() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w == this || !w->isVisible()) continue;
     // A dialog may refuse an ordinary close (the first player's name); the program's end
@@ -229,7 +265,6 @@ void MainWindow::CleanUpStuff() {
     else
       w->close();
   }
-  QCoreApplication::quit();
 }
 
 void MainWindow::CloseIfAsked() {
