@@ -442,7 +442,13 @@ void MainWindow::ShowScores() {
 }
 
 void MainWindow::ShowOptionsDialog() {
+  // The dialog hands the board its keys, F6 among them: one Preferences at a time.
+  if (options_) {
+    options_->activateWindow();
+    return;
+  }
   OptionsDialog dialog(game_, *this, this);
+  options_ = &dialog;
   dialog.exec();
 }
 

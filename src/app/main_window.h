@@ -115,6 +115,7 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost {
   std::unique_ptr<clsDLL> cards_;
   std::unique_ptr<QLockFile> lock_;
   QPointer<PopupMenu> menu_;
+  QPointer<OptionsDialog> options_;
   bool exitWithoutWork_ = false;
   bool exited_ = false;
   bool starting_ = false;

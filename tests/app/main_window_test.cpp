@@ -145,6 +145,28 @@ TEST_F(MainWindowTest, ACloseDuringTheComputersTurnWaitsForTheHandOver) {
   EXPECT_TRUE(w.Exited());
 }
 
+TEST_F(MainWindowTest, F6InsidePreferencesOpensNoSecondOne) {
+  MainWindow w(platform, home.path, false);
+  w.cardArtDir = CVDATA_DIR;
+  ASSERT_TRUE(w.Start());
+  Key(w, Qt::Key_F6);  // the first key only arms the others
+  int opened = 0;
+  QTimer::singleShot(0, [&] {
+    const std::vector<QDialog*> first = OpenDialogs();
+    ASSERT_EQ(first.size(), 1u);
+    // Counted from inside whatever the key opens, then everything closed.
+    QTimer::singleShot(0, [&] {
+      for (QDialog* d : OpenDialogs()) opened += d->objectName() == "frmOptions";
+      for (QDialog* d : OpenDialogs()) d->done(QDialog::Rejected);
+    });
+    QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QCoreApplication::sendEvent(first.front(), &f6);
+  });
+  Key(w, Qt::Key_F6);
+  QCoreApplication::processEvents();  // nothing of this test left to run later
+  EXPECT_EQ(opened, 1);
+}
+
 TEST(StartUp, AQuitWhileAStartUpMessageIsOpenEndsTheProgramWritingNothing) {
   struct Case {
     const char* name;
