@@ -144,6 +144,7 @@ void EveryKindOfMove(GameState& s) {
   SetTableau(s, 5, {13, 26});             // king of diamonds takes the queen of spades
   SetTableau(s, 6, {13, 10});             // ten of clubs, onto
   SetTableau(s, 7, {13, 37});             // the jack of hearts
+  SetTableau(s, 8, {13, 28});             // two of hearts, once its ace is there
 }
 
 // An empty Tableau pile besides a Reserve card for a Tableau pile and a Stock card for
@@ -165,10 +166,12 @@ TEST_F(ComputerTurnTest, AsksForItsMovesInItsFixedOrder) {
   const Case cases[] = {
       {"Reserve, Tableau and Stock to the Center, Stock and Reserve to the Tableau, loading, Tableau to Tableau",
        EveryKindOfMove, 2,
-       {"picOpponent2>picCenter1", "picTableau2>picCenter2", "picOpponent1>picCenter3", "picOpponent1>picTableau5",
+       {"picOpponent2>picCenter1", "picTableau2>picCenter2", "picOpponent1>picCenter3", "picTableau8>picCenter3",
+        "picOpponent1>picTableau5",
         "picOpponent2>picTableau3", "picOpponent1>picPlayer2", "picTableau4>picPlayer3", "picTableau6>picTableau7"}},
       {"on the first turn the Tableau goes to the Center before anything else", EveryKindOfMove, 1,
-       {"picTableau2>picCenter1", "picOpponent2>picCenter2", "picOpponent1>picCenter3", "picOpponent1>picTableau5",
+       {"picTableau2>picCenter1", "picOpponent2>picCenter2", "picOpponent1>picCenter3", "picTableau8>picCenter3",
+        "picOpponent1>picTableau5",
         "picOpponent2>picTableau3", "picOpponent1>picPlayer2", "picTableau4>picPlayer3", "picTableau6>picTableau7"}},
       {"an empty pile is filled only when nothing else is left", AGapToFill, 2,
        {"picOpponent2>picTableau3", "picOpponent1>picPlayer2", "picOpponent2>picTableau8"}},
