@@ -105,6 +105,34 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::Start() {
+  starting_ = true;
+  const bool started = StartUp();
+  starting_ = false;
+  return started;
+}
+
+void MainWindow::RequestClose() {
+  if (!starting_) {
+    close();
+    return;
+  }
+  // Nothing is stored yet: the start notices the request after the message or dialog
+  // open now, and nothing further waits for an answer.
+  quitAtStart_ = true;
+  game_.Closing = true;
+  platform_.StopAsking();
+  platform_.InterruptPauses();
+  CloseOtherWindows();
+}
+
+bool MainWindow::QuitDuringStart() {
+  exited_ = true;
+  records_.Close();
+  CleanUpStuff();
+  return false;
+}
+
+bool MainWindow::StartUp() {
   const QString appPath = Q(game_.AppPath);
   lock_ = std::make_unique<QLockFile>(appPath + "/.corvalle.lock");
   lock_->setStaleLockTime(0);
@@ -127,10 +155,12 @@ bool MainWindow::Start() {
     platform_.MessageBox("Unexpected error while setting up Corvalle" + std::string(kCrLf) + "Error # " +
                              LeadingSpaceNumber(e.Number()) + " occurred: " + std::string(kCrLf) + e.what(),
                          "", MessageIcon::Critical);
+    records_.Close();
     CleanUpStuff();
     exitWithoutWork_ = true;
     return false;
   }
+  if (quitAtStart_) return QuitDuringStart();
   if (const auto intro = DirectSoundPath(DirectSound::IntroAtStart, game_.prefs, game_.AppPath)) PlayFile(*intro);
 
   const QSize screen = ScreenPixels();
@@ -145,17 +175,19 @@ bool MainWindow::Start() {
              "Settings tab.";
     platform_.MessageBox(msg, "", MessageIcon::Critical);
   }
+  if (quitAtStart_) return QuitDuringStart();
   OpenDoor();
   view_->RefreshBoard();
   game_.ClearBoard();
   view_->ShowLogo();
   show();
   game_.rng.Seed(platform_.ClockSeed());
-  if (records_.players.PlayerRecord == 0) ShowNameDialog();
-  if (exited_) return false;  // the program was ended while the first dialog was open
+  if (records_.players.PlayerRecord == 0 && !quitAtStart_) ShowNameDialog();
+  if (quitAtStart_) return QuitDuringStart();
   // An idle board offers the next deal, unless the game left last time goes on.
   view_->ShowDealButton(true);
   OfferKeptGame(game_, records_);
+  if (quitAtStart_) return QuitDuringStart();
   return !exited_;
 }
 
@@ -227,6 +259,11 @@ void MainWindow::ExitLeft(int mode) {
 void MainWindow::CleanUpStuff() {
   if (!game_.prefs.SoundsOff()) sound_.Stop();
   CleanUpSounds(game_.AppPath);
+  CloseOtherWindows();
+  QCoreApplication::quit();
+}
+
+void MainWindow::CloseOtherWindows() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w == this || !w->isVisible()) continue;
     // A dialog may refuse an ordinary close (the first player's name); the program's end
@@ -236,7 +273,6 @@ void MainWindow::CleanUpStuff() {
     else
       w->close();
   }
-  QCoreApplication::quit();
 }
 
 void MainWindow::CloseIfAsked() {
@@ -415,7 +451,13 @@ void MainWindow::ShowScores() {
 }
 
 void MainWindow::ShowOptionsDialog() {
+  // The dialog hands the board its keys, F6 among them: one Preferences at a time.
+  if (options_) {
+    options_->activateWindow();
+    return;
+  }
   OptionsDialog dialog(game_, *this, this);
+  options_ = &dialog;
   dialog.exec();
 }
 

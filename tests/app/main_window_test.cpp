@@ -5,14 +5,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QTimer>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/program_folder.h"
+#include "app/quit_signals.h"
 #include "board/board_view.h"
 #include "engine/invariants.h"
 #include "records/fixture.h"
@@ -57,15 +62,56 @@ class Answerer {
 };
 
 // The shipped program folder with one player, Tess, who played last.
+// The shipped program folder, with one player, Tess, who played last, or none yet.
+void PrepareHome(const std::string& path, bool withPlayer) {
+  ASSERT_EQ(InstallMissingFromTemplate(CORVALLE_TEMPLATE_DIR, path), "");
+  if (!withPlayer) return;
+  HeadlessRecords r(path);
+  ASSERT_TRUE(r.opened);
+  ASSERT_EQ(r.records.players.ChoosePlayer("Tess"), Players::Choice::Created);
+  r.records.Shutdown(std::nullopt);
+}
+
+std::vector<QDialog*> OpenDialogs() {
+  std::vector<QDialog*> open;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) open.push_back(d);
+  return open;
+}
+
+// Sends the program SIGTERM, as a user's kill would, as soon as the first dialog or
+// message box is open, and notes what it showed. Should the program not honour it,
+// the dialogs are closed after a few seconds, so that the test fails instead of hanging.
+class QuitAtFirstDialog {
+ public:
+  QuitAtFirstDialog() {
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+    poll_.start();
+  }
+  std::string shown;
+  bool forced = false;  // something still waited for an answer after the quit
+
+ private:
+  void Poll() {
+    const std::vector<QDialog*> open = OpenDialogs();
+    if (++polls_ > 500) {
+      forced = forced || !open.empty();
+      for (QDialog* d : open) d->done(QDialog::Rejected);
+      return;
+    }
+    if (open.empty() || !shown.empty()) return;
+    const auto* box = qobject_cast<QMessageBox*>(open.front());
+    shown = box ? box->text().toStdString() : open.front()->objectName().toStdString();
+    std::raise(SIGTERM);
+  }
+  QTimer poll_;
+  int polls_ = 0;
+};
+
 class MainWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(InstallMissingFromTemplate(CORVALLE_TEMPLATE_DIR, home.path), "");
-    HeadlessRecords r(home.path);
-    ASSERT_TRUE(r.opened);
-    ASSERT_EQ(r.records.players.ChoosePlayer("Tess"), Players::Choice::Created);
-    r.records.Shutdown(std::nullopt);
-  }
+  void SetUp() override { PrepareHome(home.path, true); }
 
   void Key(MainWindow& w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, mods);
@@ -234,6 +280,89 @@ TEST_F(MainWindowTest, NoOrADamagedFileStartsAnIdleBoard) {
     EXPECT_FALSE(std::filesystem::exists(kept));
     EXPECT_TRUE(std::filesystem::exists(Data("resume" + std::to_string(player) + ".bad")));
     w.close();
+  }
+}
+
+TEST_F(MainWindowTest, F6InsidePreferencesOpensNoSecondOne) {
+  MainWindow w(platform, home.path, false);
+  w.cardArtDir = CVDATA_DIR;
+  ASSERT_TRUE(w.Start());
+  Key(w, Qt::Key_F6);  // the first key only arms the others
+  int opened = 0;
+  QTimer::singleShot(0, [&] {
+    const std::vector<QDialog*> first = OpenDialogs();
+    ASSERT_EQ(first.size(), 1u);
+    // Counted from inside whatever the key opens, then everything closed.
+    QTimer::singleShot(0, [&] {
+      for (QDialog* d : OpenDialogs()) opened += d->objectName() == "frmOptions";
+      for (QDialog* d : OpenDialogs()) d->done(QDialog::Rejected);
+    });
+    QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QCoreApplication::sendEvent(first.front(), &f6);
+  });
+  Key(w, Qt::Key_F6);
+  QCoreApplication::processEvents();  // nothing of this test left to run later
+  EXPECT_EQ(opened, 1);
+}
+
+TEST(StartUp, AQuitWhileAStartUpMessageIsOpenEndsTheProgramWritingNothing) {
+  struct Case {
+    const char* name;
+    bool withPlayer, withCardArt;
+    std::function<void(const test::TempHome&)> arrange;
+    const char* shown;  // a piece of the message, or the dialog's name
+  };
+  std::unique_ptr<QLockFile> otherCopy;
+  const Case cases[] = {
+      {"another copy is running", true, true,
+       [&](const test::TempHome& h) {
+         otherCopy = std::make_unique<QLockFile>(QString::fromStdString(h.path + "/.corvalle.lock"));
+         ASSERT_TRUE(otherCopy->tryLock(0));
+       },
+       "The game is already running."},
+      {"the player file is missing", true, true,
+       [](const test::TempHome& h) { std::filesystem::remove(h.Data("players.sav")); }, "Files are missing."},
+      {"the saved-game file cannot be opened", true, true,
+       [](const test::TempHome& h) {
+         std::filesystem::remove(h.Data("backup.sav"));
+         std::filesystem::create_directory(h.Data("backup.sav"));
+       },
+       "is a folder, not a file"},
+      {"the card-art library is not there", true, false,
+       [](const test::TempHome& h) { qputenv("CORVALLE_REGISTRY", QByteArray::fromStdString(h.path + "/none")); },
+       "Unexpected error while setting up Corvalle"},
+      {"the first player's name is asked for", false, true, [](const test::TempHome&) {}, "frmName"},
+  };
+  const QByteArray registry = qgetenv("CORVALLE_REGISTRY");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempHome home;
+    PrepareHome(home.path, c.withPlayer);
+    c.arrange(home);
+    const bool hadPlayers = std::filesystem::exists(home.Data("players.sav"));
+    const std::vector<uint8_t> players = test::FileBytes(home.Data("players.sav"));
+    {
+      QtPlatform platform;
+      MainWindow w(platform, home.path, false);
+      // Without it, a folder that holds no library.
+      w.cardArtDir = c.withCardArt ? QString(CVDATA_DIR) : QString::fromStdString(home.path);
+      QuitSignals quit;
+      QObject::connect(&quit, &QuitSignals::quitRequested, &w, &MainWindow::RequestClose);
+      QuitAtFirstDialog killer;
+      EXPECT_FALSE(w.Start());
+      EXPECT_NE(killer.shown.find(c.shown), std::string::npos) << killer.shown;
+      EXPECT_FALSE(killer.forced);
+      EXPECT_TRUE(OpenDialogs().empty());
+    }
+    EXPECT_EQ(std::filesystem::exists(home.Data("players.sav")), hadPlayers);
+    EXPECT_TRUE(test::FileBytes(home.Data("players.sav")) == players) << "the player file was written";
+    EXPECT_FALSE(std::filesystem::exists(home.Data("~tempmoves.sav")));
+    EXPECT_FALSE(std::filesystem::exists(home.Data("~105.tmp")));
+    if (registry.isNull())
+      qunsetenv("CORVALLE_REGISTRY");
+    else
+      qputenv("CORVALLE_REGISTRY", registry);
+    otherCopy.reset();
   }
 }
 
