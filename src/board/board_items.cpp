@@ -1,10 +1,12 @@
 #include "board/board_items.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
 
+#include "board/text_fit.h"
 #include "cardart/picture_store.h"
 
 namespace cv {
@@ -89,17 +91,48 @@ void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 }
 
 LabelItem::LabelItem(const QString& name, int index, QSize size, Qt::Alignment align)
-    : BoardItem(name, index, size), font_(BoardFont(8)), align_(align) {}
+    : BoardItem(name, index, size), font_(BoardFont(8)), shownFont_(font_), align_(align) {
+  Refit();
+}
 
 void LabelItem::SetText(const QString& text) {
   if (text == text_) return;
   text_ = text;
-  update();
+  Refit();
 }
 
 void LabelItem::SetFont(const QFont& font) {
   font_ = font;
+  Refit();
+}
+
+void LabelItem::Refit() {
+  // Messages with line breaks wrap inside the label as they were designed to.
+  shown_ = text_;
+  shown_.replace("\r\n", "\n");
+  // Never cut off: a text that cannot fit even in the smallest type spills over rather
+  // than losing its last lines.
+  auto flags = [this](bool breakWords) {
+    return static_cast<int>(align_) | Qt::TextDontClip | (breakWords ? Qt::TextWrapAnywhere : Qt::TextWordWrap);
+  };
   update();
+  if (shown_.isEmpty()) {
+    shownFont_ = font_;
+    flags_ = flags(false);
+    return;
+  }
+  const QRectF box(QPointF(0, 0), size_);
+  auto sized = [this](int pixels) {
+    QFont font = font_;
+    font.setPixelSize(pixels);
+    return font;
+  };
+  const TextFit fit = FitText(font_.pixelSize(), kSmallestTextPixels, [&](int pixels, bool breakWords) {
+    const QRectF used = QFontMetricsF(sized(pixels)).boundingRect(box, flags(breakWords), shown_);
+    return used.width() <= box.width() && used.height() <= box.height();
+  });
+  shownFont_ = sized(fit.pixelSize);
+  flags_ = flags(fit.breakWords);
 }
 
 void LabelItem::SetColour(const QColor& colour) {
@@ -126,12 +159,9 @@ void LabelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     painter->drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
   }
   if (text_.isEmpty()) return;
-  painter->setFont(font_);
+  painter->setFont(shownFont_);
   painter->setPen(colour_);
-  // Multi-line texts (messages with line breaks) wrap inside the label as they were designed to.
-  QString shown = text_;
-  shown.replace("\r\n", "\n");
-  painter->drawText(area, static_cast<int>(align_) | Qt::TextWordWrap, shown);
+  painter->drawText(area, flags_, shown_);
 }
 
 QFont BoardFont(int points, bool bold) {

@@ -81,7 +81,8 @@ class PictureItem : public BoardItem {
   bool centred_;
 };
 
-// A text label, optionally boxed by a line and filled (a marked frame).
+// A text label, optionally boxed by a line and filled (a marked frame). Its text is
+// drawn whole inside the label: in smaller type than the font chosen when it needs to be.
 class LabelItem : public BoardItem {
  public:
   LabelItem(const QString& name, int index, QSize size, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
@@ -90,6 +91,8 @@ class LabelItem : public BoardItem {
   const QString& text() const { return text_; }
   void SetFont(const QFont& font);
   const QFont& font() const { return font_; }
+  // The font the text is drawn in.
+  const QFont& shownFont() const { return shownFont_; }
   void SetColour(const QColor& colour);
   const QColor& colour() const { return colour_; }
   void SetBoxed(const QColor& line);
@@ -99,8 +102,11 @@ class LabelItem : public BoardItem {
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  private:
-  QString text_;
-  QFont font_;
+  void Refit();
+
+  QString text_, shown_;
+  QFont font_, shownFont_;
+  int flags_ = 0;
   QColor colour_ = Qt::black;
   QColor line_, fill_;
   Qt::Alignment align_;
@@ -108,5 +114,8 @@ class LabelItem : public BoardItem {
 
 // A board font of `points` as the 96-dots-per-inch design drew it, in board pixels.
 QFont BoardFont(int points, bool bold = false);
+
+// Labels shrink their type down to this many board pixels to show a text whole.
+inline constexpr int kSmallestTextPixels = 9;
 
 }  // namespace cv
