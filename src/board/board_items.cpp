@@ -1,6 +1,7 @@
 #include "board/board_items.h"
 
 #include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QVariant>
 #include <algorithm>
@@ -46,8 +47,28 @@ void CardItem::Show(Shows what, Card card) {
   update();
 }
 
+QRegion CardItem::CoveredFromAbove() const {
+  QRegion covered;
+  if (!scene()) return covered;
+  // Items come topmost first: those before this one lie above it.
+  for (QGraphicsItem* item : scene()->items(sceneBoundingRect())) {
+    if (item == this) break;
+    const auto* card = dynamic_cast<const CardItem*>(item);
+    if (card && card->isVisible() && card->shows_ != Shows::Nothing)
+      covered += mapRectFromItem(card, card->boundingRect()).toAlignedRect();
+  }
+  return covered;
+}
+
 void CardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   const QRect area(QPoint(0, 0), size_);
+  // The table, not this card, shows at the rounded corners of a face lying on it.
+  const QRegion covered = CoveredFromAbove();
+  if (!covered.isEmpty()) {
+    const QRegion open = QRegion(area) - covered;
+    if (open.isEmpty()) return;
+    painter->setClipRegion(open, Qt::IntersectClip);
+  }
   switch (shows_) {
     case Shows::Face: painter->drawPixmap(area, art_.faceSheet, CardCell(card_)); break;
     case Shows::Back:

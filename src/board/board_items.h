@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QGraphicsObject>
 #include <QPixmap>
+#include <QRegion>
 #include <QString>
 
 #include "engine/cards.h"
@@ -37,7 +38,8 @@ struct CardArt {
 };
 
 // A pile picture (or the under-card picture): a face cut from the sheet, the current
-// back or the empty-pile picture.
+// back or the empty-pile picture. Each covers its whole place: a card picture above
+// another hides it there entirely, also where its face has rounded corners.
 class CardItem : public BoardItem {
  public:
   enum class Shows { Nothing, Face, Back, Empty };
@@ -58,6 +60,8 @@ class CardItem : public BoardItem {
 
  private:
   void Show(Shows what, Card card);
+  // Where card pictures above this one cover it, in its own coordinates.
+  QRegion CoveredFromAbove() const;
 
   const CardArt& art_;
   PileRef pile_;
