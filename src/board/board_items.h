@@ -119,7 +119,8 @@ class LabelItem : public BoardItem {
 // A board font of `points` as the 96-dots-per-inch design drew it, in board pixels.
 QFont BoardFont(int points, bool bold = false);
 
-// Labels shrink their type down to this many board pixels to show a text whole.
+// Labels shrink their type down to this many board pixels to show a text whole, and
+// draw no smaller type than this even when a smaller font is chosen.
 inline constexpr int kSmallestTextPixels = 9;
 
 }  // namespace cv

@@ -20,8 +20,8 @@ int LargestFitting(int lo, int hi, const std::function<bool(int)>& fits) {
 }  // namespace
 
 TextFit FitText(int wanted, int smallest, const FitsAt& fits) {
-  wanted = std::max(1, wanted);
-  smallest = std::clamp(smallest, 1, wanted);
+  smallest = std::max(1, smallest);
+  wanted = std::max(wanted, smallest);
   for (const bool breakWords : {false, true})
     if (const int size = LargestFitting(smallest, wanted, [&](int s) { return fits(s, breakWords); }))
       return {size, breakWords};

@@ -16,8 +16,8 @@ using FitsAt = std::function<bool(int pixelSize, bool breakWords)>;
 
 // The largest size from `wanted` down to `smallest` at which the text fits with lines
 // broken between words; failing that, the largest at which it fits with lines broken
-// anywhere; failing that too, `smallest` with lines broken anywhere. A `smallest` above
-// `wanted` is read as `wanted`.
+// anywhere; failing that too, `smallest` with lines broken anywhere. A `wanted` below
+// `smallest` is raised to it: smaller type would not be read.
 TextFit FitText(int wanted, int smallest, const FitsAt& fits);
 
 }  // namespace cv

@@ -107,13 +107,20 @@ TEST_F(LabelTextTest, TheLongestTextsStandWholeInsideTheirLabels) {
     }
 }
 
-TEST_F(LabelTextTest, TextsThatFitKeepTheChosenSize) {
+TEST_F(LabelTextTest, TextsThatFitKeepTheChosenSizeAndTinySizesAreRaised) {
   game.prefs.FontSize = 14;
   view.RefreshBoard();
   view.SetTurnLabel("You WON!");
   view.SetMessage("That card cannot be played to the Center.");
   for (const char* name : {"lblTurn", "lblMessage"})
     EXPECT_EQ(Label(name)->shownFont().pixelSize(), Label(name)->font().pixelSize()) << name;
+
+  // The smallest preference makes the counts three points smaller still.
+  game.prefs.FontSize = 6;
+  view.RefreshBoard();
+  view.SetCountLabel(PileKind::Player, kReserve, "13");
+  EXPECT_LT(Label("lblPResCnt")->font().pixelSize(), kSmallestTextPixels);
+  EXPECT_EQ(Label("lblPResCnt")->shownFont().pixelSize(), kSmallestTextPixels);
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ TEST(FitText, TheLargestSizeAtWhichTheTextStandsWhole) {
       {96, 9, 0, 12, {12, true}},    // a word wider than the box at every size
       {96, 9, 0, 0, {9, true}},      // nothing fits: the smallest, broken anywhere
       {96, 9, 5, 5, {9, true}},      // fitting only below the smallest does not count
-      {8, 9, 8, 8, {8, false}},      // a chosen size below the smallest stays as chosen
-      {0, 9, 40, 40, {1, false}},    // a damaged preference still draws
+      {4, 9, 40, 40, {9, false}},    // tiny type chosen is raised to what can be read
+      {0, 9, 40, 40, {9, false}},    // so is a damaged preference
+      {4, 9, 8, 8, {9, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.wanted << " " << c.smallest << " " << c.whole << " " << c.broken);
