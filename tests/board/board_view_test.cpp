@@ -322,6 +322,27 @@ TEST_F(BoardViewTest, AFlightFollowsItsPathAboveTheUnderCard) {
   EXPECT_EQ(source->pos().toPoint(), home);
 }
 
+TEST_F(BoardViewTest, AFaceFlyingFromTheReserveHidesTheBackBelowItAtItsCorners) {
+  // The computer plays its Reserve's top card while the card below is still face down.
+  view.SetPictures(RoundedFacePictures());
+  game.prefs.AnimSteps = 8;
+  const PileRef reserve{PileKind::Opponent, kReserve};
+  view.ShowCard(reserve.kind, reserve.index, 40, false);
+  int steps = 0;
+  platform.onPause = [&] {
+    ++steps;
+    ExpectTableAtCorners(view, Pile(reserve));
+  };
+  view.FlyCard(reserve.kind, reserve.index, PileKind::Center, 3, {UnderCard::Back});
+  platform.onPause = nullptr;
+  EXPECT_GT(steps, 2);
+
+  // The next card turned up at home, the under-card still there beneath it.
+  view.ShowCard(reserve.kind, reserve.index, 39, false);
+  view.BringToFront(reserve.kind, reserve.index);
+  ExpectTableAtCorners(view, Pile(reserve));
+}
+
 TEST_F(BoardViewTest, TheClockRunsFromTheDealUntilTheGameEnds) {
   StartLocalTurn();
   EXPECT_TRUE(view.clock().Running());

@@ -85,6 +85,22 @@ TEST_F(MousePlayTest, ARefusedCardSaysWhyAndSlidesHome) {
   EXPECT_EQ(Pile(kOwnReserve)->card(), kQueenOfDiamonds);
 }
 
+TEST_F(MousePlayTest, ASlidingFaceHidesTheBackBelowItAtItsCorners) {
+  view.SetPictures(RoundedFacePictures());
+  StartLocalTurn(QuietPosition);
+  int steps = 0;
+  platform.onPause = [&] {
+    ++steps;
+    ExpectTableAtCorners(view, Pile(kOwnReserve));
+  };
+  Drag(kOwnReserve, {PileKind::Opponent, kReserve});  // a Queen of diamonds on an Ace of spades
+  platform.onPause = nullptr;
+  EXPECT_GT(steps, 2);
+  ExpectAtHome(kOwnReserve);
+  EXPECT_EQ(view.boardScene().picSmoke->shows(), CardItem::Shows::Back);  // still beneath it
+  ExpectTableAtCorners(view, Pile(kOwnReserve));
+}
+
 TEST_F(MousePlayTest, PressAndReleaseWithoutMovingDoesNothing) {
   StartLocalTurn(QuietPosition);
   const GameState before = game.state;

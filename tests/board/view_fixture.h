@@ -26,6 +26,12 @@ BoardPictures PlaceholderPictures();
 QColor FaceColour(Card card);
 inline const QColor kBackColour(20, 40, 160);
 inline const QColor kMetalEmpty(128, 128, 128), kWoodEmpty(200, 160, 100);
+// The same with every face's corners left clear, as rounded card art leaves them.
+BoardPictures RoundedFacePictures();
+
+// At the corners of a card picture the board shows what it would show with no card
+// picture at all: nothing of a card beneath shows through.
+void ExpectTableAtCorners(BoardView& view, const CardItem* card);
 
 // Pauses let window events run but take no time, so games play at once.
 class EventPlatform : public RecordingPlatform {
