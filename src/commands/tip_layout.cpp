@@ -1,0 +1,33 @@
+#include "tip_layout.h"
+
+namespace cv {
+
+TipGeometry InitialTipGeometry(bool compact) {
+  if (compact) return {QSize(200, 303), QRect(1, 0, 199, 266), QRect(4, 6, 185, 254), QRect(98, 272, 96, 26),
+                       QRect(4, 272, 90, 26)};
+  return {QSize(320, 450), QRect(0, 0, 320, 404), QRect(12, 10, 296, 386), QRect(204, 412, 104, 30),
+          QRect(12, 412, 132, 30)};
+}
+
+TipGeometry ResizeTip(const TipGeometry& g, QSize newSize) {
+  TipGeometry r = g;
+  const int dh = newSize.height() - g.window.height();
+  if (g.text.height() + dh > 0) {
+    r.picture.setHeight(g.picture.height() + dh);
+    r.text.setHeight(g.text.height() + dh);
+    r.next.moveTop(g.next.top() + dh);
+    r.close.moveTop(g.close.top() + dh);
+    r.window.setHeight(newSize.height());
+  }
+  const int dw = newSize.width() - g.window.width();
+  if (g.next.width() + g.close.width() < newSize.width() + dw) {
+    r.picture.setWidth(g.picture.width() + dw);
+    r.text.setWidth(g.text.width() + dw);
+    r.next.moveLeft(g.next.left() + dw);
+    r.close.moveLeft(g.close.left() + dw);
+    r.window.setWidth(newSize.width());
+  }
+  return r;
+}
+
+}  // namespace cv
