@@ -20,6 +20,7 @@
 #include "board/board_view.h"
 #include "board/menu_strip.h"
 #include "commands/popup_menu.h"
+#include "commands/tip_window.h"
 #include "board/sound_events.h"
 #include "board/sound_files.h"
 #include "cardart/cls_dll.h"
@@ -147,10 +148,12 @@ bool MainWindow::Start() {
   view_->ShowLogo();
   show();
   game_.rng.Seed(platform_.ClockSeed());
-  if (records_.players.PlayerRecord == 0) ShowNameDialog();
+  const bool firstRun = records_.players.PlayerRecord == 0;
+  if (firstRun) ShowNameDialog();
   if (exited_) return false;  // the program was ended while the first dialog was open
-  // An idle board offers the next deal.
-  view_->ShowDealButton(true);
+  // An idle board offers the next deal; a newcomer is taught first.
+  if (firstRun) ShowTutorial();
+  view_->ShowDealButton(!game_.TutorialOn);
   return true;
 }
 
@@ -196,14 +199,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  if (game_.ComputerBusy || game_.TutorialOn) {
+  if (game_.ComputerBusy) {
     // The turn under way ends first; the board closes at the hand-over.
-    game_.TutorialOn = false;
+    if (tip_) tip_->close();
     game_.Closing = true;
     platform_.InterruptPauses();
     event->ignore();
     return;
   }
+  // No turn runs: an open tutorial lets its wait go and the board closes now.
+  if (tip_) tip_->close();
   ExitLeft(1);
   event->accept();
 }
@@ -240,7 +245,10 @@ void MainWindow::CloseIfAsked() {
 
 void MainWindow::DealClicked() {
   view_->ShowDealButton(false);
-  if (!game_.TutorialOn) game_.NewGame();
+  if (game_.TutorialOn && tip_)
+    tip_->tutorial().DealClicked();
+  else
+    game_.NewGame();
   CloseIfAsked();
 }
 
@@ -263,6 +271,8 @@ void MainWindow::changeEvent(QEvent* event) {
     else
       view_->clock().Restored(platform_.Now(), game_.GameStart);
     if (menu_) menu_->close();
+    // The tutorial window follows the board into and out of the minimised state.
+    if (tip_ && game_.TutorialOn) tip_->setVisible(!isMinimized());
   }
   QMainWindow::changeEvent(event);
 }
@@ -458,7 +468,16 @@ void MainWindow::SetupInternet() {
 }
 
 void MainWindow::ShowTutorial() {
-  platform_.MessageBox("The tutorial is not available yet.", "Corvalle", MessageIcon::Information);
+  if (!tip_) tip_ = std::make_unique<TipDialog>(game_, records_.saved, *this, this);
+  tip_->Open();
 }
+
+void MainWindow::EnablePile(PileKind kind, int index) { view_->EnablePile(kind, index); }
+
+void MainWindow::ShowTip(bool visible) { view_->ShowTip(visible); }
+
+void MainWindow::PointUpAt(int opponentPile) { view_->PointUpAt(opponentPile); }
+
+void MainWindow::SetMessageFontSize(int points) { view_->SetMessageFontSize(points); }
 
 }  // namespace cv
