@@ -469,7 +469,9 @@ void MainWindow::SetupInternet() {
 
 void MainWindow::ShowTutorial() {
   if (!tip_) tip_ = std::make_unique<TipDialog>(game_, records_.saved, *this, this);
-  tip_->Open();
+  // Below the computer's piles, which the tutorial points at.
+  const QRect stock = PileRect(view_->layout(), {PileKind::Opponent, kStock});
+  tip_->Open(view_->GlobalFromScene(QPointF(stock.left(), stock.bottom() + 3)).y());
 }
 
 void MainWindow::EnablePile(PileKind kind, int index) { view_->EnablePile(kind, index); }

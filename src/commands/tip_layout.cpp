@@ -5,8 +5,9 @@ namespace cv {
 TipGeometry InitialTipGeometry(bool compact) {
   if (compact) return {QSize(200, 303), QRect(1, 0, 199, 266), QRect(4, 6, 185, 254), QRect(98, 272, 96, 26),
                        QRect(4, 272, 90, 26)};
-  return {QSize(320, 450), QRect(0, 0, 320, 404), QRect(12, 10, 296, 386), QRect(204, 412, 104, 30),
-          QRect(12, 412, 132, 30)};
+  // Narrow enough to stand right of a board centred on a 1280-pixel screen.
+  return {QSize(270, 450), QRect(0, 0, 270, 404), QRect(10, 10, 250, 386), QRect(160, 412, 100, 30),
+          QRect(10, 412, 122, 30)};
 }
 
 TipGeometry ResizeTip(const TipGeometry& g, QSize newSize) {

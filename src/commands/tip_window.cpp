@@ -57,7 +57,7 @@ TipDialog::~TipDialog() {
   tutorial_.Closed();
 }
 
-void TipDialog::Open() {
+void TipDialog::Open(int top) {
   if (isVisible()) {
     raise();
     activateWindow();
@@ -72,8 +72,9 @@ void TipDialog::Open() {
   close_->setFont(font);
   resize(geometry_.window);
   Place();
-  // Beside the board at first: its right edge, near the top.
-  move(screen.right() - frameGeometry().width() + 1, screen.top() + std::min(80, screen.height() / 10));
+  const int frame = frameGeometry().height() - height();
+  move(screen.right() - frameGeometry().width() + 1,
+       std::clamp(top, screen.top(), std::max(screen.top(), screen.bottom() - height() - frame)));
   top_.SetOnTop(true);
   top_.TopForm(this);
   tutorial_.Open();

@@ -19,8 +19,10 @@ class TipDialog : public QWidget, public TipWindow {
   TipDialog(Game& game, SavedGames& saved, TipBoard& board, QWidget* parent = nullptr);
   ~TipDialog() override;
 
-  // Opens the window with step 1, or brings an open one forward.
-  void Open();
+  // Opens the window with step 1 at the right edge of the screen, its top at `top` (the
+  // screen's y just below the computer's piles, so that they stay in sight), or brings
+  // an open one forward.
+  void Open(int top);
   Tutorial& tutorial() { return tutorial_; }
 
   // TipWindow

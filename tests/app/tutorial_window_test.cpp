@@ -90,8 +90,9 @@ class TutorialWindowTest : public ::testing::Test {
   // the board and the tutorial window where they stand.
   void ShotOfScreen(int step) {
     const QString dir = qEnvironmentVariable("CORVALLE_SHOTS");
-    if (dir.isEmpty() || step == shotStep) return;
-    shotStep = step;
+    const QString text = test::Control<QLabel>(tip(), "lblTipText")->text();
+    if (dir.isEmpty() || text == shotText) return;
+    shotText = text;
     QImage screen(window->screen()->geometry().size(), QImage::Format_RGB32);
     screen.fill(Qt::darkGray);
     QPainter painter(&screen);
@@ -171,7 +172,7 @@ class TutorialWindowTest : public ::testing::Test {
   QtPlatform platform;
   std::unique_ptr<MainWindow> window;
   std::map<int, bool> moved;
-  int shotStep = 0;
+  QString shotText;
   int acting = 0;  // reader actions under way, the outer ones waiting in the game
   std::vector<std::string> refusals;
 };
