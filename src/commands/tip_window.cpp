@@ -42,6 +42,7 @@ TipDialog::TipDialog(Game& game, SavedGames& saved, TipBoard& board, QWidget* pa
   label_->setTextFormat(Qt::PlainText);
   label_->setStyleSheet("QLabel { color: #2a1a05; background: transparent; }");
   next_->setObjectName("cmdNextTip");
+  next_->setProperty("index", 0);  // element 0 of its control array
   next_->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
   next_->setLayoutDirection(Qt::RightToLeft);  // the arrow after the word
   close_->setObjectName("cmdOK");
