@@ -3,8 +3,10 @@
 namespace cv {
 
 TipGeometry InitialTipGeometry(bool compact) {
-  if (compact) return {QSize(200, 303), QRect(1, 0, 199, 266), QRect(4, 6, 185, 254), QRect(98, 272, 96, 26),
-                       QRect(4, 272, 90, 26)};
+  // 3000 by 4545 twips; the picture from 10 twips, 2990 wide; the text from 25, 2780
+  // wide; the Next button from 1400.
+  if (compact) return {QSize(200, 303), QRect(1, 0, 199, 266), QRect(2, 6, 185, 254), QRect(93, 272, 100, 26),
+                       QRect(4, 272, 86, 26)};
   // Narrow enough to stand right of a board centred on a 1280-pixel screen.
   return {QSize(270, 450), QRect(0, 0, 270, 404), QRect(10, 10, 250, 386), QRect(160, 412, 100, 30),
           QRect(10, 412, 122, 30)};
