@@ -21,6 +21,7 @@
 #include "board/board_view.h"
 #include "board/menu_strip.h"
 #include "commands/popup_menu.h"
+#include "commands/tip_window.h"
 #include "board/sound_events.h"
 #include "board/sound_files.h"
 #include "cardart/cls_dll.h"
@@ -182,11 +183,15 @@ bool MainWindow::StartUp() {
   view_->ShowLogo();
   show();
   game_.rng.Seed(platform_.ClockSeed());
-  if (records_.players.PlayerRecord == 0 && !quitAtStart_) ShowNameDialog();
+  const bool firstRun = records_.players.PlayerRecord == 0;
+  if (firstRun && !quitAtStart_) ShowNameDialog();
   if (quitAtStart_) return QuitDuringStart();
-  // An idle board offers the next deal, unless the game left last time goes on.
-  view_->ShowDealButton(true);
-  OfferKeptGame(game_, records_);
+  if (exited_) return false;
+  // An idle board offers the next deal, unless the game left last time goes on; a
+  // newcomer is taught first.
+  if (firstRun) ShowTutorial();
+  view_->ShowDealButton(!game_.TutorialOn);
+  if (!firstRun) OfferKeptGame(game_, records_);
   if (quitAtStart_) return QuitDuringStart();
   return !exited_;
 }
@@ -233,15 +238,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
-  if (game_.ComputerBusy || game_.TutorialOn) {
+  // A game of the tutorial is not kept for the next start.
+  tutorialAtClose_ = tutorialAtClose_ || game_.TutorialOn;
+  if (game_.ComputerBusy) {
     // The turn under way ends first; the board closes at the hand-over.
-    tutorialAtClose_ = tutorialAtClose_ || game_.TutorialOn;
-    game_.TutorialOn = false;
+    if (tip_) tip_->close();
     game_.Closing = true;
     platform_.InterruptPauses();
     event->ignore();
     return;
   }
+  // No turn runs: an open tutorial lets its wait go and the board closes now.
+  if (tip_) tip_->close();
   ExitLeft(1);
   event->accept();
 }
@@ -283,7 +291,10 @@ void MainWindow::CloseIfAsked() {
 
 void MainWindow::DealClicked() {
   view_->ShowDealButton(false);
-  if (!game_.TutorialOn) game_.NewGame();
+  if (game_.TutorialOn && tip_)
+    tip_->tutorial().DealClicked();
+  else
+    game_.NewGame();
   CloseIfAsked();
 }
 
@@ -306,6 +317,8 @@ void MainWindow::changeEvent(QEvent* event) {
     else
       view_->clock().Restored(platform_.Now(), game_.GameStart);
     if (menu_) menu_->close();
+    // The tutorial window follows the board into and out of the minimised state.
+    if (tip_ && game_.TutorialOn) tip_->setVisible(!isMinimized());
   }
   QMainWindow::changeEvent(event);
 }
@@ -508,7 +521,18 @@ void MainWindow::SetupInternet() {
 }
 
 void MainWindow::ShowTutorial() {
-  platform_.MessageBox("The tutorial is not available yet.", "Corvalle", MessageIcon::Information);
+  if (!tip_) tip_ = std::make_unique<TipDialog>(game_, records_.saved, *this, this);
+  // Below the computer's piles, which the tutorial points at.
+  const QRect stock = PileRect(view_->layout(), {PileKind::Opponent, kStock});
+  tip_->Open(view_->GlobalFromScene(QPointF(stock.left(), stock.bottom() + 3)).y());
 }
+
+void MainWindow::EnablePile(PileKind kind, int index) { view_->EnablePile(kind, index); }
+
+void MainWindow::ShowTip(bool visible) { view_->ShowTip(visible); }
+
+void MainWindow::PointUpAt(int opponentPile) { view_->PointUpAt(opponentPile); }
+
+void MainWindow::SetMessageFontSize(int points) { view_->SetMessageFontSize(points); }
 
 }  // namespace cv

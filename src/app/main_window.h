@@ -10,6 +10,7 @@
 #include "board/sound_player.h"
 #include "cardart/picture_store.h"
 #include "commands/commands.h"
+#include "commands/tutorial.h"
 #include "engine/game.h"
 #include "options/options_dialog.h"
 #include "opponent/computer.h"
@@ -22,10 +23,11 @@ class BoardView;
 class BoardStatusBar;
 class PopupMenu;
 class clsDLL;
+class TipDialog;
 
 // frmPlay: the board window. It starts and ends the program, owns the game and its
 // records, turns keys and menu choices into commands, and opens the dialogs.
-class MainWindow : public QMainWindow, public CommandHost, public OptionsHost {
+class MainWindow : public QMainWindow, public CommandHost, public OptionsHost, public TipBoard {
   Q_OBJECT
  public:
   MainWindow(QtPlatform& platform, const std::string& appPath, bool inspectMode, QWidget* parent = nullptr);
@@ -45,6 +47,8 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost {
   Records& records() { return records_; }
   Commands& commands() { return commands_; }
   BoardView& view() { return *view_; }
+  // The tutorial window once it has been opened.
+  TipDialog* tutorialWindow() const { return tip_.get(); }
 
   // CommandHost
   void PanelHide() override;
@@ -77,6 +81,12 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost {
   void KeyCommand(const QKeyEvent& event) override;
   QImage CurrentBackground() override;
   bool SelectBackground(const std::string& name) override;
+
+  // TipBoard
+  void EnablePile(PileKind kind, int index) override;
+  void ShowTip(bool visible) override;
+  void PointUpAt(int opponentPile) override;
+  void SetMessageFontSize(int points) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -122,6 +132,8 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost {
   bool tutorialAtClose_ = false;
   bool starting_ = false;
   bool quitAtStart_ = false;
+  // Made on first use and kept: a wait of the game may still run inside it when it closes.
+  std::unique_ptr<TipDialog> tip_;
 };
 
 }  // namespace cv

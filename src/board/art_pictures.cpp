@@ -12,6 +12,7 @@ BoardPictures PicturesFromArt(const PictureStore& store) {
   p.panel = {QImage(art::PanelWood), QImage(art::PanelMetal)};
   p.turn = {QImage(art::TurnPlayer), QImage(art::TurnOpponent)};
   p.menuTab = QImage(art::MenuTab);
+  p.tip = {QImage(art::Tip), QImage(art::TipUp)};
   p.captions = {
       {"imgPStock", QImage(art::CaptionPStock)},         {"imgPReserve", QImage(art::CaptionPReserve)},
       {"imgPWaste", QImage(art::CaptionPWaste)},         {"imgOStock", QImage(art::CaptionOStock)},

@@ -19,6 +19,7 @@ struct BoardPictures {
   std::array<QImage, 2> panel;  // the menu strip: wood, metal
   std::array<QImage, 2> turn;   // ImgTurn1 (the local player's), ImgTurn2
   QImage menuTab;               // imgMenu
+  std::array<QImage, 2> tip;    // the tutorial's pointers: imgTip (right), imgTipUp (up)
   // Caption pictures by element name, imgPStock .. imglblCenters.
   std::map<std::string, QImage, std::less<>> captions;
 };

@@ -104,6 +104,11 @@ BoardScene::BoardScene(const BoardLayout& layout, const CardArt& art) {
   }
   picPanel = Add(scene_, new PictureItem("picPanel", -1, QRect(layout.picPanel, QSize()), false), kPanelLayer);
   picPanel->hide();  // the menu strip shows only when the pointer asks for it
+  // The tutorial's pointers: at the deal button, and under one of the opponent's piles.
+  imgTip = Add(scene_, new PictureItem("imgTip", -1, TipPointerRect(layout), false), kButtonLayer);
+  imgTipUp = Add(scene_, new PictureItem("imgTipUp", -1, QRect(0, 0, kTipUpW, kTipUpH), false), kButtonLayer);
+  imgTip->hide();
+  imgTipUp->hide();
   ImgTurn1->setToolTip("It's your turn!");
   ImgTurn2->setToolTip("It's your opponent's turn.");
   ImgTurn1->hide();

@@ -50,6 +50,7 @@ class BoardScene {
   std::array<PictureItem*, 4> imgCol{};
   PictureItem *imgStairs = nullptr, *imgTop = nullptr;
   PictureItem *ImgTurn1 = nullptr, *ImgTurn2 = nullptr, *imgLogo = nullptr, *imgMenu = nullptr, *picPanel = nullptr;
+  PictureItem *imgTip = nullptr, *imgTipUp = nullptr;  // the tutorial's pointers
   QGraphicsProxyWidget* cmdDeal = nullptr;
   QPushButton* dealButton = nullptr;
 

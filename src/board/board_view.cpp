@@ -73,6 +73,8 @@ void BoardView::SetPictures(const BoardPictures& pictures) {
   scene_->ImgTurn1->SetPicture(QPixmap::fromImage(pictures_.turn[0]));
   scene_->ImgTurn2->SetPicture(QPixmap::fromImage(pictures_.turn[1]));
   scene_->imgMenu->SetPicture(QPixmap::fromImage(pictures_.menuTab));
+  scene_->imgTip->SetPicture(QPixmap::fromImage(pictures_.tip[0].mirrored(true, false)));
+  scene_->imgTipUp->SetPicture(QPixmap::fromImage(pictures_.tip[1]));
   ApplyPileImages();
 }
 
@@ -163,6 +165,25 @@ void BoardView::SetStatusPanel(int panel, std::string_view text) {
 void BoardView::EnablePiles(bool enabled) {
   for (int i = 1; i <= 3; ++i) scene_->picPlayer[i]->setEnabled(enabled);
   for (int t = 1; t <= 8; ++t) scene_->picTableau[t]->setEnabled(enabled);
+}
+
+void BoardView::EnablePile(PileKind kind, int index) {
+  if (CardItem* pile = scene_->Pile({kind, index})) pile->setEnabled(true);
+}
+
+void BoardView::ShowTip(bool visible) {
+  scene_->imgTip->setPos(TipPointerRect(layout_).topLeft());
+  scene_->imgTip->setVisible(visible);
+}
+
+void BoardView::PointUpAt(int opponentPile) {
+  const QRect place = TipUpRect(layout_, opponentPile);
+  scene_->imgTipUp->setVisible(!place.isEmpty());
+  if (!place.isEmpty()) scene_->imgTipUp->setPos(place.topLeft());
+}
+
+void BoardView::SetMessageFontSize(int points) {
+  scene_->lblMessage->SetFont(BoardFont(points));
 }
 
 void BoardView::ShowDealButton(bool visible) { scene_->cmdDeal->setVisible(visible); }

@@ -61,6 +61,14 @@ class BoardView : public QGraphicsView, public Table {
   void ShowLogo() override;
   void RunGameClock(bool running) override;
 
+  // The tutorial's parts of the board: one pile switched on alone, the pointer at the
+  // deal button, the pointer under an opponent's pile (0 hides it), and the message
+  // label's type size.
+  void EnablePile(PileKind kind, int index);
+  void ShowTip(bool visible);
+  void PointUpAt(int opponentPile);
+  void SetMessageFontSize(int points);
+
   // Every pile from the game state, with the label fonts and colours.
   void RefreshBoard();
   // The empty-pile, logo and menu-strip pictures of the preferences in use.

@@ -236,4 +236,17 @@ QRect PileRect(const BoardLayout& l, PileRef pile) {
   return QRect();
 }
 
+QRect TipPointerRect(const BoardLayout& layout) {
+  // Right of the button, pointing back at it (the picture is drawn mirrored).
+  const QRect& deal = layout.cmdDeal;
+  return QRect(deal.right() + 4, deal.center().y() - kTipH / 2, kTipW, kTipH);
+}
+
+QRect TipUpRect(const BoardLayout& layout, int opponentPile) {
+  const QRect pile = PileRect(layout, {PileKind::Opponent, opponentPile});
+  if (pile.isEmpty()) return {};
+  const int left = pile.left() + (opponentPile == kReserve ? 40 : -25);
+  return QRect(left, pile.bottom() + 4, kTipUpW, kTipUpH);
+}
+
 }  // namespace cv

@@ -69,6 +69,12 @@ struct PlacedElement {
 // Every element with a size, arrays in index order; the panel strip is not among them.
 std::vector<PlacedElement> Elements(const BoardLayout& layout);
 
+// The tutorial's pointers: imgTip beside the deal button, pointing at it, and imgTipUp
+// under an opponent's pile (1 Stock, 2 Reserve, 3 Waste), pointing up at it.
+constexpr int kTipW = 48, kTipH = 36, kTipUpW = 36, kTipUpH = 48;
+QRect TipPointerRect(const BoardLayout& layout);
+QRect TipUpRect(const BoardLayout& layout, int opponentPile);
+
 // The picture of a pile; an empty rectangle for an address that is no pile.
 QRect PileRect(const BoardLayout& layout, PileRef pile);
 

@@ -243,6 +243,7 @@ void Game::PlaceOnPlayerPile(int index, int ownerCode) {
     table_.ShowFrameMarker(index, true);
     Pause(0.5);
   }
+  if (TutorialOn && tutorial_ && state.Turn == 1) tutorial_->HidePointerUp();
   TabMoved.fill(0);
   MoveMade = true;
   if (NetworkGame() && state.Turn == 1) {
@@ -327,6 +328,13 @@ void Game::TakeFromSource(PileKind kind, int index) {
   // A Waste source removes nothing: no rule lets a card leave a Waste.
   platform_.ProcessEvents();
   table_.BringToFront(kind, index);
+  if (TutorialOn) {
+    // The tutorial explains each move before the game goes on; its moves are not undone.
+    TutorialWait();
+    ShowCardCounts();
+    hooks_->MoveDone(*this);
+    return;
+  }
   if (s.Turn == 1) {
     ++UndoStep;
     WriteUndoSnapshot(UndoStep);
@@ -358,6 +366,7 @@ void Game::OpponentStockUp() {
   ShowCard(PileKind::Opponent, kStock, state.StockTop(1), 1);
   Pause(SpeedDelay);
   state.StockUp = true;
+  TutorialWait();
 }
 
 bool Game::PressOwnStock() {
@@ -370,6 +379,11 @@ bool Game::PressOwnStock() {
     RecycleWaste();
   }
   EndSelected();
+  if (TutorialOn && tutorial_) {
+    // The next step names the piles to use.
+    tutorial_->EnableNext(true);
+    table_.EnablePiles(false);
+  }
   return false;
 }
 
@@ -405,7 +419,8 @@ void Game::HandOver() {
   if (GameOver) return;
   state.Turn = 2;
   table_.ShowTurnMarker(1, false);
-  if (opponent_) opponent_->PlayTurn();
+  TutorialWait();
+  if (opponent_ && !Closing) opponent_->PlayTurn();
   if (Closing) {
     ComputerBusy = false;
     table_.CloseBoard();
@@ -424,6 +439,18 @@ void Game::HandBack() {
   table_.ShowTurnMarker(2, false);
   PlayGameSound(10);
   ComputerBusy = false;
+  if (TutorialOn && tutorial_) tutorial_->TurnCameBack();
+}
+
+void Game::TutorialWait() {
+  if (!TutorialOn || !tutorial_) return;
+  // A go-on left from a step shown while nothing waited must not skip this wait.
+  TutorialGo = false;
+  tutorial_->EnableNext(true);
+  if (state.Turn == 1) table_.EnablePiles(false);
+  while (TutorialOn && tutorial_ && !TutorialGo && !Closing) tutorial_->WaitForGo();
+  TutorialGo = false;
+  if (TutorialOn && tutorial_ && state.Turn == 2) tutorial_->EnableNext(false);
 }
 
 void Game::ShowWhoseTurn() {

@@ -10,6 +10,7 @@
 #include "rng.h"
 #include "rules.h"
 #include "table.h"
+#include "tutorial_link.h"
 
 namespace cv {
 
@@ -47,6 +48,8 @@ class Game {
   void SetHooks(GameHooks* hooks) { hooks_ = hooks ? hooks : &defaultHooks_; }
   void SetOpponent(OpponentPlayer* opponent) { opponent_ = opponent; }
   OpponentPlayer* opponent() const { return opponent_; }
+  // The open tutorial window, or null.
+  void SetTutorial(TutorialLink* tutorial) { tutorial_ = tutorial; }
   Table& table() { return table_; }
   Platform& platform() { return platform_; }
   GameHooks& hooks() { return *hooks_; }
@@ -66,6 +69,7 @@ class Game {
   bool StopComputer = false;
   bool SampleGame = false;
   bool TutorialOn = false;
+  bool TutorialGo = false;  // the tutorial lets the game go on
   double GameStart = 0;  // date serial
   double SpeedDelay = 0.5;
   std::string Msg;
@@ -133,6 +137,10 @@ class Game {
   // The opponent has put its Stock card on its Waste: the turn comes back.
   void HandBack();
 
+  // In the tutorial: holds, with the Next button on and the local piles off, until the
+  // next step lets the game go on.
+  void TutorialWait();
+
   void ShowWhoseTurn();
   void ShowCardCounts();
   void EndSelected();
@@ -161,6 +169,7 @@ class Game {
   GameHooks defaultHooks_;
   GameHooks* hooks_ = &defaultHooks_;
   OpponentPlayer* opponent_ = nullptr;
+  TutorialLink* tutorial_ = nullptr;
 };
 
 }  // namespace cv

@@ -55,18 +55,18 @@ void SavedGames::SaveTurnBackup() {
   }
 }
 
-std::optional<GameRec> SavedGames::ReadPosition(GameFile f, int record) {
-  GameRec rec = Read(f, record);
+std::string SavedGames::PositionProblem(GameFile f, int record) const {
+  const GameRec rec = Read(f, record);
   GameState probe;
   LoadGameRec(rec, probe);
-  std::string problem;
-  if (probe.Turn == 0 && CheckPosition(probe) != "")
-    problem = "No game is stored there.";
-  else if (probe.Turn != 1 && probe.Turn != 2)
-    problem = "It says nobody is on turn.";
-  else
-    problem = CheckPosition(probe);
-  if (problem.empty()) return rec;
+  if (probe.Turn == 0 && CheckPosition(probe) != "") return "No game is stored there.";
+  if (probe.Turn != 1 && probe.Turn != 2) return "It says nobody is on turn.";
+  return CheckPosition(probe);
+}
+
+std::optional<GameRec> SavedGames::ReadPosition(GameFile f, int record) {
+  const std::string problem = PositionProblem(f, record);
+  if (problem.empty()) return Read(f, record);
   const std::string br(kCrLf);
   g_.platform().MessageBox("The position in record " + std::to_string(record) + " of " + FileName(f) +
                                " cannot be put on the board." + br + problem,
@@ -122,8 +122,12 @@ bool SavedGames::RestoreGame(int record, GameFile f, int tossFlag) {
     if (g_.TutorialOn) {
       WriteRecord(kRestartRecord, g_.gameRec);
       g_.state.TurnCount = 1;
+      // The prepared deal is dealt out card by card, then waits for the first step.
+      g_.ShowDeal();
+      g_.TutorialWait();
+      g_.table().RunGameClock(true);
     }
-    if (g_.opponent()) g_.opponent()->PlayTurn();
+    if (g_.opponent() && !g_.Closing) g_.opponent()->PlayTurn();
     if (g_.Closing) {
       g_.ComputerBusy = false;
       g_.table().CloseBoard();
@@ -148,6 +152,17 @@ bool SavedGames::RestoreSavedGame(int slot) {
   SaveSlot = static_cast<int16_t>(slot);
   WriteRecord(kRestartRecord, *rec);
   return RestoreGame(slot, GameFile::Saved, 0);
+}
+
+std::string SavedGames::RestoreTutorialDeal() {
+  std::string problem = PositionProblem(GameFile::Saved, kTutorialRecord);
+  if (problem.empty()) {
+    RestoreGame(kTutorialRecord, GameFile::Saved, 0);
+    return "";
+  }
+  // Nothing dealt and nobody on turn: the tutorial tells why.
+  g_.ClearBoard();
+  return problem;
 }
 
 void SavedGames::UndoMove() {

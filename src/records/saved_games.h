@@ -17,6 +17,7 @@ enum class GameFile {
 
 constexpr int kSlotCount = 10;
 constexpr int kOddTurnBackup = 12, kEvenTurnBackup = 11, kRestartRecord = 13, kLatestTurnRecord = 14;
+constexpr int kTutorialRecord = 15;
 constexpr int kSlotRestartOffset = 20;
 constexpr int kOtherPlayerFirst = 99;  // the toss flag that hands the first move over
 
@@ -48,6 +49,10 @@ class SavedGames {
   // rules is refused with a message and the board is left as it was (false).
   bool RestoreGame(int record, GameFile f, int tossFlag);
 
+  // The tutorial's deal (record 15) on the board. When it is missing or damaged the
+  // board stays empty and the reason is returned ("" when it was dealt).
+  std::string RestoreTutorialDeal();
+
   // The save step: the position with its description as slot n, its restart
   // position as record n + 20.
   void SaveGame(int slot, std::string_view label);
@@ -73,6 +78,8 @@ class SavedGames {
  private:
   // The record as a position that may go on the board, or nullopt after telling why not.
   std::optional<GameRec> ReadPosition(GameFile f, int record);
+  // Why a record cannot go on the board; "" when it can.
+  std::string PositionProblem(GameFile f, int record) const;
   void WriteRecord(int record, const GameRec& rec);
   void StartUndoFile();
 
