@@ -106,6 +106,7 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& opt) {
       }
     }
     ++r.games;
+    if (opt.progress) opt.progress(r.games);
     if (!hooks.failure.empty()) break;
     if (hooks.winner == 0) ++r.localWins;
     else if (hooks.winner == 1) ++r.computerWins;

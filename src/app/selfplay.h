@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace cv {
@@ -12,6 +13,8 @@ struct SelfPlayOptions {
   // A program folder: the games are recorded there as games at the board are, the bot
   // as the last player (or "Player"), the computer as itself. Empty: nothing is kept.
   std::string home;
+  // Told the number of games played after each one.
+  std::function<void(int done)> progress;
 };
 
 struct SelfPlayResult {
