@@ -21,6 +21,9 @@ struct SelfPlayResult {
   int stalled = 0;
   long turns = 0;            // summed over finished games
   long moves = 0;            // summed over all games
+  // Every move of every game (its source, card and the pile counts after it) folded
+  // into one number: equal digests mean the same games were played.
+  uint64_t digest = 0;
   std::string failure;       // a broken invariant, a rules dead end or no player file; "" when none
 };
 
