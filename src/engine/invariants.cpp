@@ -1,6 +1,7 @@
 #include "invariants.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 namespace cv {
@@ -34,9 +35,55 @@ std::string CheckPile(std::span<const Card> slots, int count, int capacity, cons
   return {};
 }
 
+// The verdict alone, without a histogram or a message: every card is counted in three
+// bit masks (seen once, twice, more), so a sound position costs a few operations a card.
+struct CardMasks {
+  uint64_t once = 0, twice = 0, more = 0;
+  void Add(Card c) {
+    const uint64_t bit = uint64_t{1} << c;
+    more |= twice & bit;
+    twice |= once & bit;
+    once |= bit;
+  }
+};
+
+bool PileSound(std::span<const Card> slots, int count, int capacity, CardMasks& masks) {
+  if (count < 0 || count > capacity || slots[0] != 0) return false;
+  bool inRange = true;
+  for (int pos = 1; pos <= count; ++pos) {
+    const Card c = slots[pos];
+    inRange &= static_cast<uint16_t>(c - 1) < 52;
+    masks.Add(static_cast<Card>(c & 63));
+  }
+  Card above = 0;
+  for (size_t pos = static_cast<size_t>(count) + 1; pos < slots.size(); ++pos) above |= slots[pos];
+  return inRange && above == 0;
+}
+
+bool PositionSound(const GameState& s) {
+  CardMasks masks;
+  bool ok = s.TableauCnt[0] == 0 && s.CenterCnt[0] == 0;
+  for (int o = 0; o < 2; ++o) {
+    ok &= PileSound(s.Reserve[o], s.ReserveCnt[o], kPlayerPileSize - 1, masks);
+    ok &= PileSound(s.Stock[o], s.StockCnt[o], kPlayerPileSize - 1, masks);
+    ok &= PileSound(s.Waste[o], s.WasteCnt[o], kPlayerPileSize - 1, masks);
+    ok &= (s.ReserveDown[o] == 0 && s.ReserveCnt[o] == 0) ||
+          (s.ReserveDown[o] >= 0 && s.ReserveDown[o] < s.ReserveCnt[o]);
+  }
+  for (int p = 1; p <= 8; ++p) {
+    ok &= PileSound(s.Tableau[p], s.TableauCnt[p], 13, masks);
+    ok &= PileSound(s.Center[p], s.CenterCnt[p], 13, masks);
+  }
+  constexpr uint64_t kAllCards = ((uint64_t{1} << 53) - 1) & ~uint64_t{1};
+  return ok && masks.once == kAllCards && masks.twice == kAllCards && masks.more == 0;
+}
+
 }  // namespace
 
 std::string CheckPosition(const GameState& s) {
+  // Checked after every move of every self-play game: the quick verdict first, the
+  // slot-by-slot search for what is wrong only when something is.
+  if (PositionSound(s)) return {};
   std::array<int, 53> seen{};
   std::string err;
   for (int o = 0; o < 2 && err.empty(); ++o) {
