@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace cv {
@@ -35,47 +36,47 @@ std::string CheckPile(std::span<const Card> slots, int count, int capacity, cons
   return {};
 }
 
-// The verdict alone, without a histogram or a message: every card is counted in three
-// bit masks (seen once, twice, more), so a sound position costs a few operations a card.
-struct CardMasks {
-  uint64_t once = 0, twice = 0, more = 0;
-  void Add(Card c) {
-    const uint64_t bit = uint64_t{1} << c;
-    more |= twice & bit;
-    twice |= once & bit;
-    once |= bit;
-  }
-};
+bool ReserveDownSound(const GameState& s, int o) {
+  return (s.ReserveDown[o] == 0 && s.ReserveCnt[o] == 0) || (s.ReserveDown[o] >= 0 && s.ReserveDown[o] < s.ReserveCnt[o]);
+}
 
-bool PileSound(std::span<const Card> slots, int count, int capacity, CardMasks& masks) {
+// The verdict alone, without a message: how often each card number occurs (out of
+// range numbers fold into slots that must stay 0), compared in one go at the end.
+using CardTally = std::array<uint16_t, 64>;
+
+bool PileSound(std::span<const Card> slots, int count, int capacity, CardTally& tally) {
   if (count < 0 || count > capacity || slots[0] != 0) return false;
   bool inRange = true;
   for (int pos = 1; pos <= count; ++pos) {
     const Card c = slots[pos];
     inRange &= static_cast<uint16_t>(c - 1) < 52;
-    masks.Add(static_cast<Card>(c & 63));
+    ++tally[c & 63];
   }
-  Card above = 0;
-  for (size_t pos = static_cast<size_t>(count) + 1; pos < slots.size(); ++pos) above |= slots[pos];
-  return inRange && above == 0;
+  // The slots above the count are compared with empty ones in bulk.
+  static constexpr std::array<Card, kPlayerPileSize> kNoCards{};
+  const size_t above = slots.size() - static_cast<size_t>(count) - 1;
+  return inRange && std::memcmp(slots.data() + count + 1, kNoCards.data(), above * sizeof(Card)) == 0;
 }
 
 bool PositionSound(const GameState& s) {
-  CardMasks masks;
+  CardTally tally{};
   bool ok = s.TableauCnt[0] == 0 && s.CenterCnt[0] == 0;
   for (int o = 0; o < 2; ++o) {
-    ok &= PileSound(s.Reserve[o], s.ReserveCnt[o], kPlayerPileSize - 1, masks);
-    ok &= PileSound(s.Stock[o], s.StockCnt[o], kPlayerPileSize - 1, masks);
-    ok &= PileSound(s.Waste[o], s.WasteCnt[o], kPlayerPileSize - 1, masks);
-    ok &= (s.ReserveDown[o] == 0 && s.ReserveCnt[o] == 0) ||
-          (s.ReserveDown[o] >= 0 && s.ReserveDown[o] < s.ReserveCnt[o]);
+    ok &= PileSound(s.Reserve[o], s.ReserveCnt[o], kPlayerPileSize - 1, tally);
+    ok &= PileSound(s.Stock[o], s.StockCnt[o], kPlayerPileSize - 1, tally);
+    ok &= PileSound(s.Waste[o], s.WasteCnt[o], kPlayerPileSize - 1, tally);
+    ok &= ReserveDownSound(s, o);
   }
   for (int p = 1; p <= 8; ++p) {
-    ok &= PileSound(s.Tableau[p], s.TableauCnt[p], 13, masks);
-    ok &= PileSound(s.Center[p], s.CenterCnt[p], 13, masks);
+    ok &= PileSound(s.Tableau[p], s.TableauCnt[p], 13, tally);
+    ok &= PileSound(s.Center[p], s.CenterCnt[p], 13, tally);
   }
-  constexpr uint64_t kAllCards = ((uint64_t{1} << 53) - 1) & ~uint64_t{1};
-  return ok && masks.once == kAllCards && masks.twice == kAllCards && masks.more == 0;
+  static constexpr CardTally kTwoOfEach = [] {
+    CardTally t{};
+    for (int c = 1; c <= 52; ++c) t[c] = 2;
+    return t;
+  }();
+  return ok && tally == kTwoOfEach;
 }
 
 }  // namespace
@@ -91,9 +92,7 @@ std::string CheckPosition(const GameState& s) {
     if (err.empty()) err = CheckPile(s.Stock[o], s.StockCnt[o], kPlayerPileSize - 1, "Stock", o, seen);
     if (err.empty()) err = CheckPile(s.Waste[o], s.WasteCnt[o], kPlayerPileSize - 1, "Waste", o, seen);
     if (err.empty()) {
-      const bool ok = (s.ReserveDown[o] == 0 && s.ReserveCnt[o] == 0) ||
-                      (s.ReserveDown[o] >= 0 && s.ReserveDown[o] < s.ReserveCnt[o]);
-      if (!ok)
+      if (!ReserveDownSound(s, o))
         err = "ReserveDown(" + std::to_string(o) + ") = " + std::to_string(s.ReserveDown[o]) +
               " with ReserveCnt " + std::to_string(s.ReserveCnt[o]);
     }
