@@ -140,7 +140,10 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& opt) {
     if (!hooks.failure.empty()) break;
     if (hooks.winner == 0) ++r.localWins;
     else if (hooks.winner == 1) ++r.computerWins;
-    else ++r.stalled;
+    else {
+      ++r.stalled;
+      if (r.stalledGames.size() < SelfPlayResult::kMaxListedStalls) r.stalledGames.push_back(r.games);
+    }
     if (hooks.winner >= 0) r.turns += hooks.turns;
   }
   if (records) records->Shutdown(std::nullopt);
@@ -152,12 +155,16 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& opt) {
 
 std::string FormatSelfPlayReport(const SelfPlayResult& r, double seconds) {
   const int finished = r.localWins + r.computerWins;
+  std::string listed;
+  for (int n : r.stalledGames) listed += (listed.empty() ? " (games " : " ") + std::to_string(n);
+  if (r.stalled > static_cast<int>(r.stalledGames.size())) listed += " ...";
+  if (!listed.empty()) listed += ")";
   char buf[512];
   std::snprintf(buf, sizeof buf,
-                "games: %d\nwins: local %d, computer %d\nstalled: %d\n"
+                "games: %d\nwins: local %d, computer %d\nstalled: %d%s\n"
                 "average turns per finished game: %.1f\naverage moves per game: %.1f\nmoves digest: %016llx\n"
                 "games per second: %.0f\n",
-                r.games, r.localWins, r.computerWins, r.stalled, finished ? double(r.turns) / finished : 0.0,
+                r.games, r.localWins, r.computerWins, r.stalled, listed.c_str(), finished ? double(r.turns) / finished : 0.0,
                 r.games ? double(r.moves) / r.games : 0.0, static_cast<unsigned long long>(r.digest),
                 seconds > 0 ? r.games / seconds : 0.0);
   return buf;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace cv {
 
@@ -19,6 +20,8 @@ struct SelfPlayResult {
   int localWins = 0;
   int computerWins = 0;
   int stalled = 0;
+  std::vector<int> stalledGames;  // numbers (from 1) of the first kMaxListedStalls stalled games
+  static constexpr size_t kMaxListedStalls = 20;
   long turns = 0;            // summed over finished games
   long moves = 0;            // summed over all games
   // Every move of every game (its source, card and the pile counts after it) folded

@@ -61,6 +61,7 @@ TEST(SelfPlay, FixedSeedsPlayExactlyThePinnedGames) {
     EXPECT_EQ(r.localWins, p.localWins);
     EXPECT_EQ(r.computerWins, p.computerWins);
     EXPECT_EQ(r.stalled, p.stalled);
+    EXPECT_EQ(r.stalledGames.size(), static_cast<size_t>(p.stalled));
     EXPECT_EQ(r.turns, p.turns);
     EXPECT_EQ(r.moves, p.moves);
     EXPECT_EQ(r.digest, p.digest) << std::hex << r.digest;
@@ -75,13 +76,14 @@ TEST(SelfPlay, ReportNamesEveryFigure) {
   r.localWins = 1;
   r.computerWins = 2;
   r.stalled = 1;
+  r.stalledGames = {3};
   r.turns = 60;
   r.moves = 1000;
   r.digest = 0x00c0ffee12345678;
   const std::string report = FormatSelfPlayReport(r, 2.0);
   EXPECT_NE(report.find("games: 4\n"), std::string::npos);
   EXPECT_NE(report.find("wins: local 1, computer 2\n"), std::string::npos);
-  EXPECT_NE(report.find("stalled: 1\n"), std::string::npos);
+  EXPECT_NE(report.find("stalled: 1 (games 3)\n"), std::string::npos);
   EXPECT_NE(report.find("average turns per finished game: 20.0\n"), std::string::npos);
   EXPECT_NE(report.find("average moves per game: 250.0\n"), std::string::npos);
   EXPECT_NE(report.find("moves digest: 00c0ffee12345678\n"), std::string::npos);
