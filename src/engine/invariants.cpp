@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <span>
 
 namespace cv {
@@ -44,18 +43,20 @@ bool ReserveDownSound(const GameState& s, int o) {
 // range numbers fold into slots that must stay 0), compared in one go at the end.
 using CardTally = std::array<uint16_t, 64>;
 
-bool PileSound(std::span<const Card> slots, int count, int capacity, CardTally& tally) {
-  if (count < 0 || count > capacity || slots[0] != 0) return false;
+// A pile is sound when its count is in range, every card up to the count is a card,
+// and no other slot holds anything: the filled slots are all the occupied ones.
+template <size_t N>
+bool PileSound(const std::array<Card, N>& slots, int count, int capacity, CardTally& tally) {
+  if (count < 0 || count > capacity) return false;
   bool inRange = true;
   for (int pos = 1; pos <= count; ++pos) {
     const Card c = slots[pos];
     inRange &= static_cast<uint16_t>(c - 1) < 52;
     ++tally[c & 63];
   }
-  // The slots above the count are compared with empty ones in bulk.
-  static constexpr std::array<Card, kPlayerPileSize> kNoCards{};
-  const size_t above = slots.size() - static_cast<size_t>(count) - 1;
-  return inRange && std::memcmp(slots.data() + count + 1, kNoCards.data(), above * sizeof(Card)) == 0;
+  int occupied = 0;
+  for (Card c : slots) occupied += c != 0;
+  return inRange && occupied == count;
 }
 
 bool PositionSound(const GameState& s) {
