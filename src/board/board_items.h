@@ -9,6 +9,7 @@
 #include <QRegion>
 #include <QString>
 
+#include "board/card_pixmaps.h"
 #include "engine/cards.h"
 #include "engine/rules.h"
 #include "engine/table.h"
@@ -28,23 +29,14 @@ class BoardItem : public QGraphicsObject {
   QSize size_;
 };
 
-// What the card pictures are drawn from, shared by every pile picture.
-struct CardArt {
-  QPixmap faceSheet;
-  QPixmap back;
-  QPixmap empty;            // the empty-pile picture in use
-  bool builtInBack = true;  // the game's own back: drawn on DeckColor with a border
-  QColor deckColor = Qt::black;
-};
-
 // A pile picture (or the under-card picture): a face cut from the sheet, the current
 // back or the empty-pile picture. Each covers its whole place: a card picture above
 // another hides it there entirely, also where its face has rounded corners.
 class CardItem : public BoardItem {
  public:
-  enum class Shows { Nothing, Face, Back, Empty };
+  using Shows = CardShows;
 
-  CardItem(const QString& name, int index, PileRef pile, const CardArt& art);
+  CardItem(const QString& name, int index, PileRef pile, CardPixmaps& pictures);
 
   void ShowFace(Card card);
   void ShowBack() { Show(Shows::Back, 0); }
@@ -63,7 +55,7 @@ class CardItem : public BoardItem {
   // Where card pictures above this one cover it, in its own coordinates.
   QRegion CoveredFromAbove() const;
 
-  const CardArt& art_;
+  CardPixmaps& pictures_;
   PileRef pile_;
   Shows shows_ = Shows::Nothing;
   Card card_ = 0;

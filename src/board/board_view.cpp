@@ -33,7 +33,7 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 BoardView::BoardView(const LayoutBase& base, QWidget* parent)
     : QGraphicsView(parent), base_(base), layout_(LayOutBoard(base)), Structure_(kFirstStructure) {
   setObjectName("picBoard");
-  scene_ = std::make_unique<BoardScene>(layout_, art_);
+  scene_ = std::make_unique<BoardScene>(layout_, cards_);
   mouse_ = std::make_unique<MousePlay>(*this);
   setScene(&scene_->scene());
   setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
@@ -64,8 +64,7 @@ void BoardView::SetGame(Game* game) {
 
 void BoardView::SetPictures(const BoardPictures& pictures) {
   pictures_ = pictures;
-  art_.faceSheet = QPixmap::fromImage(pictures_.faceSheet);
-  art_.back = QPixmap::fromImage(pictures_.back);
+  TakeCardArt(game_ ? game_->prefs : Preferences{});
   for (PictureItem* caption : scene_->captions) {
     const auto it = pictures_.captions.find(caption->objectName().toStdString());
     caption->SetPicture(it == pictures_.captions.end() ? QPixmap() : QPixmap::fromImage(it->second));
@@ -247,8 +246,10 @@ void BoardView::RefreshBoard() {
     SetCountLabel(PileKind::Tableau, t, std::to_string(s.TableauCnt[t]));
   }
   matColour_ = ColourOf(g.prefs.BoardColor);
-  art_.builtInBack = g.prefs.BackStyle == 0;
-  art_.deckColor = ColourOf(g.prefs.DeckColor);
+  CardArt art = cards_.art();
+  art.builtInBack = g.prefs.BackStyle == 0;
+  art.deckColor = ColourOf(g.prefs.DeckColor);
+  cards_.SetArt(art);
   ApplyLabelStyles();
   for (int p = 0; p < 2; ++p) {
     const PileKind k = Game::OwnerKind(p);
@@ -278,13 +279,8 @@ void BoardView::ApplyLabelStyles() {
 // ---- Looks: pictures, structures, backgrounds
 
 void BoardView::ApplyPreferences(const Preferences& prefs) {
-  if (loadCardStyles_) {
-    loadCardStyles_(prefs, pictures_);
-    art_.faceSheet = QPixmap::fromImage(pictures_.faceSheet);
-    art_.back = QPixmap::fromImage(pictures_.back);
-  }
-  art_.builtInBack = prefs.BackStyle == 0;
-  art_.deckColor = ColourOf(prefs.DeckColor);
+  if (loadCardStyles_) loadCardStyles_(prefs, pictures_);
+  TakeCardArt(prefs);
   matColour_ = ColourOf(prefs.BoardColor);
   ChangeStructure(prefs.Structure);
   BackgroundName = prefs.BackgroundName;
@@ -297,10 +293,23 @@ void BoardView::ApplyPreferences(const Preferences& prefs) {
   scene_->scene().update();
 }
 
+void BoardView::TakeCardArt(const Preferences& prefs) {
+  CardArt art = cards_.art();
+  art.faceSheet = QPixmap::fromImage(pictures_.faceSheet);
+  art.back = QPixmap::fromImage(pictures_.back);
+  art.draw = pictures_.drawCard;
+  art.builtInBack = prefs.BackStyle == 0;
+  art.deckColor = ColourOf(prefs.DeckColor);
+  cards_.SetArt(art);
+}
+
 void BoardView::ApplyPileImages() {
   const Preferences prefs = game_ ? game_->prefs : Preferences{};
   const PileImages images = PileImagesFor(prefs, base_.Wide);
-  art_.empty = QPixmap::fromImage(pictures_.empty[images.empty == EmptyPicture::TanTextured ? 1 : 0]);
+  CardArt art = cards_.art();
+  art.tanEmpty = images.empty == EmptyPicture::TanTextured;
+  art.empty = QPixmap::fromImage(pictures_.empty[art.tanEmpty ? 1 : 0]);
+  cards_.SetArt(art);
   scene_->imgLogo->SetPicture(QPixmap::fromImage(pictures_.logo[images.largeLogo ? 1 : 0]));
   scene_->picPanel->SetPicture(QPixmap::fromImage(pictures_.panel[images.panel == 1 ? 1 : 0]));
   scene_->scene().update();
@@ -464,7 +473,7 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
 void BoardView::ViewCards(PileRef pile) {
   if (!game_) return;
   if (!viewer_) viewer_ = new CardViewer(this);
-  viewer_->ViewCards(game_->state, pile, art_.faceSheet);
+  viewer_->ViewCards(game_->state, pile, cards_.art().faceSheet);
 }
 
 }  // namespace cv

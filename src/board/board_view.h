@@ -121,11 +121,13 @@ class BoardView : public QGraphicsView, public Table {
   // The topmost named element under the pointer, null for the bare board.
   QGraphicsObject* ElementAt(QPoint viewPos) const;
   void ApplyLabelStyles();
+  // The faces and back of pictures_ with the deck of the preferences.
+  void TakeCardArt(const Preferences& prefs);
   void SetBackgroundFolder();
 
   LayoutBase base_;
   BoardLayout layout_;
-  CardArt art_;
+  CardPixmaps cards_;
   BoardPictures pictures_;
   std::unique_ptr<BoardScene> scene_;
   std::unique_ptr<MousePlay> mouse_;

@@ -20,6 +20,7 @@ add_library(corvalle_board_view STATIC
   ${CMAKE_CURRENT_LIST_DIR}/board_scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/board_status_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/board_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/card_pixmaps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/card_viewer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/disk_backgrounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mouse_play.cpp)
