@@ -156,6 +156,13 @@ void LabelItem::Refit() {
 
 void LabelItem::SetColour(const QColor& colour) {
   colour_ = colour;
+  ink_ = {colour, QColor()};
+  update();
+}
+
+void LabelItem::SetInk(const TextInk& ink) {
+  if (ink == ink_) return;
+  ink_ = ink;
   update();
 }
 
@@ -179,7 +186,15 @@ void LabelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
   }
   if (text_.isEmpty()) return;
   painter->setFont(shownFont_);
-  painter->setPen(colour_);
+  if (ink_.halo.isValid()) {
+    // A soft halo: the text in the halo's colour a little off all round, beneath it.
+    painter->setPen(ink_.halo);
+    const qreal d = 0.75;
+    for (QPointF off : {QPointF(-d, 0), QPointF(d, 0), QPointF(0, -d), QPointF(0, d), QPointF(-d, -d), QPointF(d, d),
+                        QPointF(-d, d), QPointF(d, -d)})
+      painter->drawText(area.translated(off), flags_, shown_);
+  }
+  painter->setPen(ink_.text);
   painter->drawText(area, flags_, shown_);
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "board/card_pixmaps.h"
+#include "board/text_ink.h"
 #include "engine/cards.h"
 #include "engine/rules.h"
 #include "engine/table.h"
@@ -89,8 +90,12 @@ class LabelItem : public BoardItem {
   const QFont& font() const { return font_; }
   // The font the text is drawn in.
   const QFont& shownFont() const { return shownFont_; }
+  // The colour the text is designed in; the ink is what it is drawn in, so that it
+  // reads on what lies behind it.
   void SetColour(const QColor& colour);
   const QColor& colour() const { return colour_; }
+  void SetInk(const TextInk& ink);
+  const TextInk& ink() const { return ink_; }
   void SetBoxed(const QColor& line);
   void SetFill(const QColor& fill);  // an invalid colour for none
   const QColor& fill() const { return fill_; }
@@ -104,6 +109,7 @@ class LabelItem : public BoardItem {
   QFont font_, shownFont_;
   int flags_ = 0;
   QColor colour_ = Qt::black;
+  TextInk ink_{Qt::black, QColor()};
   QColor line_, fill_;
   Qt::Alignment align_;
 };

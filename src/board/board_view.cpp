@@ -274,6 +274,27 @@ void BoardView::ApplyLabelStyles() {
   apply(scene_->lblMessage, messages);
   apply(scene_->lblTurn, messages);
   apply(scene_->StatusMsg, counts);
+  InkLabels();
+}
+
+void BoardView::InkLabels() {
+  const QImage tile = backgrounds_.OnMatColour() ? QImage() : folder_.picture().toImage();
+  const QColor mat = matColour_.isValid() ? matColour_ : ColourOf(Preferences{}.BoardColor);
+  std::vector<Layer> layers;
+  for (const PictureItem* item : {scene_->imgTop, scene_->imgStairs, scene_->imgCol[0], scene_->imgCol[1],
+                                  scene_->imgCol[2], scene_->imgCol[3]})
+    if (item->isVisible() && !item->picture().isNull()) layers.push_back({item->pos().toPoint(), item->picture().toImage()});
+  auto ink = [&](LabelItem* label, bool mayChange) {
+    label->SetInk(ReadableInk(MeanBehind(label->sceneBoundingRect(), tile, mat, layers), label->colour(), mayChange));
+  };
+  // A font colour the player chose stays his; black is the colour nobody chose.
+  const bool chosen = game_ && game_->prefs.FontColor != Preferences{}.FontColor;
+  for (PileKind kind : {PileKind::Player, PileKind::Opponent})
+    for (int i = kStock; i <= kWaste; ++i) ink(scene_->CountLabel(kind, i), !chosen);
+  for (LabelItem* label : {scene_->lblMessage, scene_->lblTurn, scene_->StatusMsg}) ink(label, !chosen);
+  // The structure's own colours for its counts stay, with a halo where they need one.
+  for (int t = 1; t <= 8; ++t) ink(scene_->lblTabCnt[t], false);
+  for (LabelItem* label : {scene_->lblTableau[0], scene_->lblTableau[1], scene_->lblCenterName}) ink(label, true);
 }
 
 // ---- Looks: pictures, structures, backgrounds
@@ -339,6 +360,7 @@ int BoardView::ChangeStructure(int value) {
     scene_->lblTabCnt[t]->SetFont(BoardFont(counts.pointSize));
     scene_->lblTabCnt[t]->SetColour(ColourOf(counts.colour));
   }
+  InkLabels();
   return Structure_;
 }
 
@@ -363,6 +385,7 @@ bool BoardView::SelectBackground(const std::string& name) {
   backgrounds_ = list;
   const bool shown = PaintBackground(backgrounds_, folder_, BackgroundName);
   if (game_) game_->prefs.BackgroundName = BackgroundName;
+  InkLabels();
   resetCachedContent();
   viewport()->update();
   return shown;
@@ -376,6 +399,7 @@ void BoardView::StepBackground(int key) {
   SetBackgroundFolder();
   cv::StepBackground(backgrounds_, folder_, BackgroundName, key);
   if (game_) game_->prefs.BackgroundName = BackgroundName;
+  InkLabels();
   resetCachedContent();
   viewport()->update();
 }

@@ -121,6 +121,8 @@ class BoardView : public QGraphicsView, public Table {
   // The topmost named element under the pointer, null for the bare board.
   QGraphicsObject* ElementAt(QPoint viewPos) const;
   void ApplyLabelStyles();
+  // Every board text in an ink that reads on the background and structure behind it.
+  void InkLabels();
   // The faces and back of pictures_ with the deck of the preferences.
   void TakeCardArt(const Preferences& prefs);
   void SetBackgroundFolder();

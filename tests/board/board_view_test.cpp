@@ -134,6 +134,57 @@ TEST(CardPixmaps, HoldOneSizeAndDrawAgainWhenTheArtChanges) {
   EXPECT_EQ(back.pixelColor(70, 96), QColor(Qt::white));
 }
 
+// Under every structure, on every background the game ships and on the plain mat, every
+// board text reads: measured on the board as drawn without its texts and cards, each
+// text's ink stands out from what lies behind it, or carries a halo that does.
+TEST_F(BoardViewTest, EveryTextReadsOnEveryShippedBackgroundAndStructure) {
+  game.AppPath = CORVALLE_TEMPLATE_DIR;
+  game.prefs.FontColor = 0;
+  std::vector<LabelItem*> texts;
+  for (QGraphicsItem* item : view.boardScene().scene().items())
+    if (auto* label = dynamic_cast<LabelItem*>(item)) {
+      if (label->text().isEmpty() && label->objectName() != "lblHouse" && label->objectName() != "lblCardFrame" &&
+          label->objectName() != "lblFoundation")
+        label->SetText("35");
+      if (!label->text().isEmpty()) texts.push_back(label);
+    }
+  ASSERT_GE(texts.size(), 20u);
+  QStringList backgrounds = QDir(CORVALLE_TEMPLATE_DIR "/backgrounds").entryList(QDir::Files);
+  ASSERT_GE(backgrounds.size(), 3);
+  backgrounds << "None";
+  for (int structure = 1001; structure <= 1004; ++structure)
+    for (const QString& background : backgrounds) {
+      game.prefs.Structure = static_cast<int16_t>(structure);
+      game.prefs.BackgroundName = background.toStdString();
+      view.ApplyPreferences(game.prefs);
+      std::vector<QGraphicsItem*> hidden;
+      for (QGraphicsItem* item : view.boardScene().scene().items())
+        if (item->isVisible() && (dynamic_cast<LabelItem*>(item) || dynamic_cast<CardItem*>(item))) {
+          item->hide();
+          hidden.push_back(item);
+        }
+      const QImage table = view.viewport()->grab().toImage();
+      for (QGraphicsItem* item : hidden) item->show();
+      for (const LabelItem* label : texts) {
+        const QRect area = view.mapFromScene(label->sceneBoundingRect()).boundingRect().intersected(table.rect());
+        double r = 0, g = 0, b = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+          for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = table.pixelColor(x, y);
+            r += c.redF(), g += c.greenF(), b += c.blueF();
+          }
+        const double n = std::max(1, area.width() * area.height());
+        const QColor behind = QColor::fromRgbF(float(r / n), float(g / n), float(b / n));
+        const TextInk ink = label->ink();
+        const QColor halo(ink.halo.rgb());
+        EXPECT_TRUE(Contrast(ink.text, behind) >= 4.5 || (ink.halo.isValid() && Contrast(ink.text, halo) >= 4.5))
+            << structure << " " << background.toStdString() << " " << label->objectName().toStdString() << " "
+            << label->property("index").toInt() << ": " << ink.text.name().toStdString() << " on "
+            << behind.name().toStdString();
+      }
+    }
+}
+
 TEST_F(BoardViewTest, BacksAndEmptyPiles) {
   game.prefs.BackStyle = 0;
   game.prefs.DeckColor = 0x0000FF;  // red
