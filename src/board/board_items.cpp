@@ -140,7 +140,7 @@ void LabelItem::Refit() {
     flags_ = flags(false);
     return;
   }
-  const QRectF box(QPointF(0, 0), size_);
+  const QRectF box = TextArea();
   auto sized = [this](int pixels) {
     QFont font = font_;
     font.setPixelSize(pixels);
@@ -186,16 +186,21 @@ void LabelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
   }
   if (text_.isEmpty()) return;
   painter->setFont(shownFont_);
+  const QRectF text = TextArea();
   if (ink_.halo.isValid()) {
     // A soft halo: the text in the halo's colour a little off all round, beneath it.
     painter->setPen(ink_.halo);
-    const qreal d = 0.75;
+    const qreal d = kHaloRoom;
     for (QPointF off : {QPointF(-d, 0), QPointF(d, 0), QPointF(0, -d), QPointF(0, d), QPointF(-d, -d), QPointF(d, d),
                         QPointF(-d, d), QPointF(d, -d)})
-      painter->drawText(area.translated(off), flags_, shown_);
+      painter->drawText(text.translated(off), flags_, shown_);
   }
   painter->setPen(ink_.text);
-  painter->drawText(area, flags_, shown_);
+  painter->drawText(text, flags_, shown_);
+}
+
+QRectF LabelItem::TextArea() const {
+  return QRectF(QPointF(0, 0), size_).adjusted(kHaloRoom, kHaloRoom, -kHaloRoom, -kHaloRoom);
 }
 
 QFont BoardFont(int points, bool bold) {

@@ -104,6 +104,9 @@ class LabelItem : public BoardItem {
 
  private:
   void Refit();
+  // Where the text stands: inside the label with room for a halo round it.
+  QRectF TextArea() const;
+  static constexpr qreal kHaloRoom = 0.75;
 
   QString text_, shown_;
   QFont font_, shownFont_;
