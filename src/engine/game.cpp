@@ -104,9 +104,11 @@ void Game::ClearBoard() {
 void Game::NewGame() {
   GameOver = false;
   table_.ShowDealButton(false);
-  ClearBoard();
+  NetSync* net = Online();
+  if (!(net && RemoteSide() && net->BoardPrepared())) ClearBoard();
   state.TurnCount = 0;
   ComputerBusy = true;
+  NetSync::Start start = NetSync::Start::Deal;
   if (SampleGame) {
     const auto stored = platform_.GetSetting("QZ", "Options", "Tip Number", "0");
     int n = 0;
@@ -117,11 +119,18 @@ void Game::NewGame() {
     table_.SetStatusPanel(kPanelPlayer, PlayerName + "   Sample Game Number" + " " + std::to_string(n));
   } else if (!RemoteSide()) {
     ShuffleDecks(state, rng);
+    if (net) start = net->HostGameStart();
+  } else if (net) {
+    start = net->RemoteGameStart();
   }
-  Deal();
+  if (start == NetSync::Start::Stop) {
+    ComputerBusy = false;
+    return;
+  }
+  if (start == NetSync::Start::Deal) Deal();
   if (state.Turn == 2) {
     table_.ShowTurnMarker(2, true);
-    if (opponent_) opponent_->PlayTurn();
+    PlayOpponentTurn();
     if (!Closing) {
       table_.ShowTurnMarker(1, state.Turn == 1);
       table_.ShowTurnMarker(2, state.Turn == 2);
@@ -143,6 +152,7 @@ void Game::Deal() {
     rng.Seed(platform_.ClockSeed());
     state.Turn = TossTurn(rng.Next());
   }
+  if (NetSync* net = Online()) net->WhoseTurn();
   const std::string br2 = std::string(kCrLf) + std::string(kCrLf);
   if (state.Turn == 1)
     Msg = "You won the toss." + br2 + "You go first.";
@@ -327,6 +337,10 @@ void Game::TakeFromSource(PileKind kind, int index) {
   // A Waste source removes nothing: no rule lets a card leave a Waste.
   platform_.ProcessEvents();
   table_.BringToFront(kind, index);
+  if (NetSync* net = Online(); net && s.Turn == 1) {
+    table_.EnablePiles(false);
+    if (!net->Move_Transmit_PlayCard()) return;
+  }
   if (s.Turn == 1) {
     ++UndoStep;
     WriteUndoSnapshot(UndoStep);
@@ -370,6 +384,13 @@ bool Game::PressOwnStock() {
     RecycleWaste();
   }
   EndSelected();
+  if (NetSync* net = Online(); net && state.Turn == 1) {
+    // The peer turns up (or recycles) the same Stock.
+    NetFrom = NetTo = PileKind::Player;
+    NetFromIndex = NetToIndex = kStock;
+    table_.EnablePiles(false);
+    net->Move_Transmit_PlayCard();
+  }
   return false;
 }
 
@@ -405,7 +426,7 @@ void Game::HandOver() {
   if (GameOver) return;
   state.Turn = 2;
   table_.ShowTurnMarker(1, false);
-  if (opponent_) opponent_->PlayTurn();
+  PlayOpponentTurn();
   if (Closing) {
     ComputerBusy = false;
     table_.CloseBoard();
@@ -424,6 +445,13 @@ void Game::HandBack() {
   table_.ShowTurnMarker(2, false);
   PlayGameSound(10);
   ComputerBusy = false;
+}
+
+void Game::PlayOpponentTurn() {
+  if (NetSync* net = Online())
+    net->Opponent();
+  else if (opponent_)
+    opponent_->PlayTurn();
 }
 
 void Game::ShowWhoseTurn() {
