@@ -15,6 +15,7 @@
 #include "qt_platform.h"
 #include "quit_signals.h"
 #include "key_codes.h"
+#include "net_bot.h"
 #include "selfplay.h"
 
 namespace {
@@ -26,7 +27,12 @@ void Usage() {
                "         ~/.local/share/corvalle)\n"
                "       corvalle --selfplay N [--seed S] [--no-check] [--home DIR]\n"
                "         plays N games of the computer against a rules-abiding bot with no window;\n"
-               "         with --home the results go into the player and score files of program folder DIR\n");
+               "         with --home the results go into the player and score files of program folder DIR\n"
+               "       corvalle --host [ADDRESS:]PORT --bot [--home DIR] [--name NAME] [--games N] [--next-game S]\n"
+               "         no window: hosts online games on PORT (0: any free port, logged) and plays them with the\n"
+               "         bot, a new game S seconds (default 3) after each end; stops after N games or on SIGTERM\n"
+               "       corvalle --connect HOST:PORT --bot [--home DIR] [--name NAME]\n"
+               "         no window: joins the host and plays its side with the bot until the host ends\n");
 }
 
 std::optional<std::string> EnvText(const char* name) {
@@ -110,10 +116,72 @@ int RunSelfPlayCommand(int argc, char** argv) {
   return 0;
 }
 
+// "HOST:PORT", or with `portOnly` allowed a bare "PORT".
+bool ParseAddress(std::string_view text, bool portOnly, std::string& address, int& port) {
+  const size_t colon = text.rfind(':');
+  if (colon == std::string_view::npos && !portOnly) return false;
+  const std::string portText(colon == std::string_view::npos ? text : text.substr(colon + 1));
+  unsigned long long n = 0;
+  if (!ParseNumber(portText.c_str(), n) || n > 65535) return false;
+  port = static_cast<int>(n);
+  if (colon != std::string_view::npos) address = std::string(text.substr(0, colon));
+  return !address.empty();
+}
+
+int RunNetBotCommand(int argc, char** argv) {
+  cv::NetBotOptions opt;
+  std::optional<std::string> home;
+  bool bot = false, role = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    const bool more = i + 1 < argc;
+    unsigned long long n = 0;
+    if ((a == "--host" || a == "--connect") && more && !role) {
+      opt.host = a == "--host";
+      role = ParseAddress(argv[++i], opt.host, opt.address, opt.port);
+      if (!role) break;
+    } else if (a == "--bot") {
+      bot = true;
+    } else if (a == "--home" && more && argv[i + 1][0] != '\0') {
+      home = argv[++i];
+    } else if (a == "--name" && more && argv[i + 1][0] != '\0') {
+      opt.name = argv[++i];
+    } else if (a == "--games" && more && ParseNumber(argv[i + 1], n) && n <= 1000000) {
+      opt.games = static_cast<int>(n);
+      ++i;
+    } else if (a == "--next-game" && more) {
+      char* end = nullptr;
+      opt.nextGameDelay = std::strtod(argv[++i], &end);
+      if (!end || *end != '\0' || opt.nextGameDelay < 0 || opt.nextGameDelay > 3600) {
+        role = false;
+        break;
+      }
+    } else {
+      role = false;
+      break;
+    }
+  }
+  if (!role || !bot) {
+    Usage();
+    return 2;
+  }
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName("Corvalle");
+  const std::string exeDir = QCoreApplication::applicationDirPath().toStdString();
+  opt.home = cv::ChooseAppPath(
+      {home, EnvText("CORVALLE_HOME"), exeDir, EnvText("XDG_DATA_HOME"), EnvText("HOME").value_or(".")});
+  if (const std::string err = cv::InstallMissingFromTemplate(CORVALLE_TEMPLATE_DIR, opt.home); !err.empty())
+    std::fprintf(stderr, "corvalle: %s\n", err.c_str());
+  return cv::RunNetBot(opt);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view(argv[i]) == "--selfplay") return RunSelfPlayCommand(argc, argv);
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--selfplay") return RunSelfPlayCommand(argc, argv);
+    if (a == "--host" || a == "--connect") return RunNetBotCommand(argc, argv);
+  }
   return RunGame(argc, argv);
 }

@@ -10,6 +10,7 @@
 #include "board/sound_player.h"
 #include "cardart/picture_store.h"
 #include "commands/commands.h"
+#include "net/chat_window.h"
 #include "engine/game.h"
 #include "options/options_dialog.h"
 #include "opponent/computer.h"
@@ -25,7 +26,7 @@ class clsDLL;
 
 // frmPlay: the board window. It starts and ends the program, owns the game and its
 // records, turns keys and menu choices into commands, and opens the dialogs.
-class MainWindow : public QMainWindow, public CommandHost, public OptionsHost {
+class MainWindow : public QMainWindow, public CommandHost, public OptionsHost, public ChatHost {
   Q_OBJECT
  public:
   MainWindow(QtPlatform& platform, const std::string& appPath, bool inspectMode, QWidget* parent = nullptr);
@@ -59,6 +60,7 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost {
   void OpenManual() override;
   void OpenWebSite(int choice) override;
   void SetupInternet() override;
+  void NetRecoverGame(bool restart) override;
   void SetStructure(int key) override;
   void StepBackground(int key) override;
   void AddBackground() override;
@@ -75,6 +77,13 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost {
   void KeyCommand(const QKeyEvent& event) override;
   QImage CurrentBackground() override;
   bool SelectBackground(const std::string& name) override;
+
+  // ChatHost
+  BoardView& Board() override { return *view_; }
+  void RunNetSaveDialog() override { commands_.GameCommand(4); }
+  bool RunRestoreDialog(bool& secureSave) override;
+  void OpenConnectHelp() override;
+  ChatWindow& chat() { return *chat_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -108,6 +117,8 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost {
   std::unique_ptr<clsDLL> cards_;
   std::unique_ptr<QLockFile> lock_;
   QPointer<PopupMenu> menu_;
+  ChatWindow* chat_;
+  bool networkRestore_ = false;  // the last restore dialog picked a saved Internet game
   bool exitWithoutWork_ = false;
   bool exited_ = false;
 };
