@@ -277,6 +277,7 @@ void Commands::InternetCommand(int code) {
     case 9: GameCommand(1); break;
     case 10: GameCommand(0); break;
     default: break;
+  }
 }
 
 }  // namespace cv

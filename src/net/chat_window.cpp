@@ -19,7 +19,6 @@ namespace cv {
 namespace {
 
 QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-QString Shown(std::string_view latin1) { return Q(FromLatin1(latin1)); }
 
 // The transcript keeps its lines with CR LF, as a text box of the game does.
 constexpr int kTranscriptLimit = 4000, kTranscriptKeep = 3700;
