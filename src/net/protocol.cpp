@@ -225,8 +225,8 @@ ReceivedPosition ReadPositionRecord(std::string_view record) {
     r.refusal = std::string(kRefused) + std::string(why);
     return r;
   };
-  const int16_t turn = reader.NextDeckValue();
-  s.Turn = turn == 1 ? 2 : 1;
+  // The first field stands before the first "#"; the reader takes those after it.
+  s.Turn = ReadSpacedNumber(record).value_or(0) == 1 ? 2 : 1;
   // The writer's owner 0 is this side's opponent.
   for (int o : {1, 0}) {
     s.ReserveCnt[o] = reader.NextDeckValue();
