@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -57,7 +58,8 @@ class NetGame : public NetSync, public OnlineGameEnd {
   // RestoringBackup (with SaveSlot) first for the first two.
   void NetRecoverGame();
   void SendRecover();
-  void GetRecover();
+  // Rebuilds the received position; false when it was refused.
+  bool GetRecover();
   void OfferSaveGame();
 
   // OnlineGameEnd
@@ -93,17 +95,23 @@ class NetGame : public NetSync, public OnlineGameEnd {
   std::array<Connection, 2> Connections{};
 
  private:
+  struct ReplayResult {
+    bool turnEnd = false;  // the card went onto the peer's own Waste
+    int toLocalPile = 0;   // the local pile the card was loaded onto
+  };
   bool Host() const { return g_.netRole == 1; }
+  int PeerIndex() const { return Host() ? 1 : 0; }
   // Waits until NetCode is `code`; false when it left on a lost connection, a stopped
-  // game, the end of the online game or one of `alsoLeaveOn` (0 = none).
-  bool WaitForCode(int code, int index, int alsoLeaveOn = 0, bool leaveOnTurnChange = false);
+  // game, the end of the online game, `alsoLeaveOn` (0 = none) or, with
+  // leaveUnlessTurn2, the opponent's turn being over.
+  bool WaitForCode(int code, int alsoLeaveOn = 0, bool leaveUnlessTurn2 = false);
   void HostAction(int index);
   void RemoteAction(int index);
   void HostQuit(int index);
   void RemoteQuit();
   // A peer's line that cannot be taken: told to the player, the online game ended.
   void Refuse(const std::string& message);
-  void ReplayMove();
+  ReplayResult ReplayMove();
   void LookUpOpponent();
 
   Game& g_;
@@ -111,6 +119,11 @@ class NetGame : public NetSync, public OnlineGameEnd {
   NetLink& link_;
   NetView& view_;
   LineFramer framer_;
+  std::array<std::deque<std::string>, LineFramer::kConnections> pending_{};
+  std::array<bool, LineFramer::kConnections> dispatching_{};
+  bool numValid_ = true;
+  std::string rxFrom_, rxTo_;  // the received move note
+  int16_t rxFromIndex_ = 0, rxToIndex_ = 0;
   bool cleaningUp_ = false;
 };
 

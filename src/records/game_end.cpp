@@ -48,9 +48,9 @@ void GameEnd::RecordOffline(bool localWon) {
   players_.Write(r, player);
 }
 
-void GameEnd::RecordOnline(bool localWon) {
-  if (net_.NetRecord == 0) return;
-  NetScoreRec rec = net_.Read(net_.NetRecord);
+void GameEnd::RecordOnline(bool localWon, int16_t netRecord) {
+  if (netRecord == 0) return;
+  NetScoreRec rec = net_.Read(netRecord);
   AddGameResult(rec.entries[localWon ? 3 : 0], false);
   AddGameResult(rec.entries[localWon ? 0 : 3], true);
   if (match_.MatchOn) {
@@ -58,10 +58,10 @@ void GameEnd::RecordOnline(bool localWon) {
     AddGameResult(rec.entries[localWon ? 2 : 1], false);
     Match::ShowProgress(g_.table(), rec.entries[1], rec.entries[2]);
   }
-  net_.Write(net_.NetRecord, rec);
+  net_.Write(netRecord, rec);
 }
 
-void GameEnd::AddHighScore(bool localWon, double playingTime) {
+void GameEnd::AddHighScore(bool localWon, bool network, double playingTime) {
   RecordFile file(kHighScoreRecSize);
   file.SetReporter(players_.file().reporter());
   if (!file.Open(HighScorePath(), true)) return;
@@ -70,7 +70,7 @@ void GameEnd::AddHighScore(bool localWon, double playingTime) {
   HighScoreRec entry;
   entry.time = playingTime;
   entry.date = std::floor(g_.platform().Now());
-  entry.name = localWon ? g_.PlayerName : g_.NetworkGame() ? g_.OpponentName : std::string(kProgramName);
+  entry.name = localWon ? g_.PlayerName : network ? g_.OpponentName : std::string(kProgramName);
   entry.score = GameScore;
   const int place = InsertHighScore(table, entry);
   for (int i = place; place != 0 && i <= kHighScoreCount; ++i)
@@ -85,6 +85,9 @@ void GameEnd::FinishGame(int winner) {
   g_.ShowCardCounts();
   const bool network = g_.NetworkGame();
   if (network && online_ && !online_->SettleLastMove(g_, winner)) return;
+  // The peer may leave during the pause below, ending the online game: the game is
+  // still the online game it was and is scored into the opponent's record.
+  const int16_t netRecord = net_.NetRecord;
 
   Table& table = g_.table();
   GameState& s = g_.state;
@@ -110,7 +113,7 @@ void GameEnd::FinishGame(int winner) {
 
   if (network) {
     if (online_) online_->ShowInChat(g_.Msg);
-    RecordOnline(localWon);
+    RecordOnline(localWon, netRecord);
   } else {
     RecordOffline(localWon);
   }
@@ -119,7 +122,7 @@ void GameEnd::FinishGame(int winner) {
     match_.End();
   }
 
-  AddHighScore(localWon, playingTime);
+  AddHighScore(localWon, network, playingTime);
 
   if (localWon) {
     g_.Pause(3.0);
