@@ -29,8 +29,12 @@ void Log(const std::string& line) {
 // log, questions are answered No (nothing to save, nothing to end).
 class BotPlatform : public HeadlessPlatform {
  public:
-  void Pause(double seconds) override { pause_.Pause(seconds); }
+  // Nobody watches the cards move: the game's pauses are kept short.
+  void Pause(double seconds) override { pause_.Pause(std::min(seconds, 0.02)); }
+  // The bot's own waits, at their full length.
+  void Wait(double seconds) { pause_.Pause(seconds); }
   void ProcessEvents() override { QCoreApplication::processEvents(); }
+  void WaitForEvents() override { EventPause::WaitForEvents(); }
   void MessageBox(std::string_view text, std::string_view title, MessageIcon) override {
     Log("message: " + std::string(title) + (title.empty() ? "" : ": ") + std::string(text));
   }
@@ -104,12 +108,17 @@ class NetBot {
   bool Open();
   // Waits a little in the event loop; false once the program is stopping.
   bool Idle(double seconds = 0.05) {
-    if (!stopping_) platform_.Pause(seconds);
+    if (!stopping_) platform_.Wait(seconds);
     return !stopping_;
   }
   bool GoOnline();
   void PlayOnline();
   void LogGameEnd();
+  // The remote's Deal button is up because the host started or resumed a game.
+  bool DealAsked() const {
+    const int last = net_.LastCode[0];
+    return table_.DealButtonVisible() && (last == net_code::kGS || last == net_code::kRC);
+  }
 
   NetBotOptions opt_;
   LogTable table_;
@@ -160,11 +169,9 @@ bool NetBot::GoOnline() {
     net_.NetCleanUp();
     return false;
   }
-  // Until the other side has told its name (host) or the host starts a game (remote).
-  while (game_.netState != 0 && Idle()) {
-    if (opt_.host && !game_.OpponentName.empty()) break;
-    if (!opt_.host && (table_.DealButtonVisible() || game_.state.Turn != 0)) break;
-  }
+  // Until the other side has told its name.
+  while (game_.netState != 0 && Idle())
+    if (!game_.OpponentName.empty()) break;
   sockets_.PeerWaitDone = 1;
   return game_.netState != 0 && !stopping_;
 }
@@ -177,9 +184,9 @@ void NetBot::LogGameEnd() {
 
 void NetBot::PlayOnline() {
   bool deal = opt_.host;
-  bool counted = false;
+  bool counted = true;  // nothing to count before the first deal
   while (game_.netState != 0 && !stopping_) {
-    if (!opt_.host && table_.DealButtonVisible()) {
+    if (!opt_.host && DealAsked()) {
       table_.ShowDealButton(false);
       deal = true;
     }

@@ -17,6 +17,7 @@ class QtPlatform : public Platform {
   // Ends every pause under way at once (a close was asked for).
   void InterruptPauses() { pause_.Interrupt(); }
   void ProcessEvents() override;
+  void WaitForEvents() override { EventPause::WaitForEvents(); }
 
   void MessageBox(std::string_view text, std::string_view title, MessageIcon icon) override;
   bool AskYesNo(std::string_view text, std::string_view title, MessageIcon icon) override;
