@@ -1,0 +1,5 @@
+# The connection dialog's rules, the socket messages and the connection dialog itself.
+corvalle_test(net_shell_tests ../support/offscreen_app.cpp connect_rules_test.cpp connect_dialog_test.cpp
+  sockets_loopback_test.cpp)
+target_include_directories(net_shell_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/../records)
+target_link_libraries(net_shell_tests PRIVATE corvalle_net_ui corvalle_qtplatform)
