@@ -132,6 +132,7 @@ struct Side {
     game.netRole = index == 0 ? 1 : 0;
     game.netState = 99;
     net.MyVersion = VersionText(1, 0, 0);
+    table.dealButton = false;  // the board as the connection finds it: no game
   }
   bool Host() const { return game.netRole == 1; }
   int Element() const { return Host() ? 1 : 0; }
@@ -198,8 +199,8 @@ std::string Mismatch(const GameState& a, const GameState& b) {
 void CheckHooks::MoveDone(Game& g) {
   inner_.MoveDone(g);
   // After the exchange the peer has replayed the move and waits for the next one (a
-  // turn-ending move lets it play on at once, so it is not compared here).
-  if (g.NetworkGame() && g.state.Turn == 1 && !g.TurnOver && me_.failure.empty())
+  // turn-ending move lets it play on at once; the winning move is sent after this).
+  if (g.NetworkGame() && g.state.Turn == 1 && !g.TurnOver && !GameIsWon(g.state) && me_.failure.empty())
     if (const std::string m = Mismatch(g.state, me_.peer->game.state); !m.empty())
       me_.failure = "positions differ in " + m + " after a move of " + (me_.Host() ? "the host" : "the remote");
 }
