@@ -96,14 +96,15 @@ void NetGame::SendChat(std::string_view text) {
 }
 
 void NetGame::WaitNetMessage(int index) {
-  if (index < 0 || index >= static_cast<int>(InBuf.size()) || !InBuf[index].empty()) return;
+  // Lines are dispatched as they arrive, so there is never one waiting in InBuf here.
+  if (index < 0 || index >= static_cast<int>(InBuf.size())) return;
   const bool once = MessageArrived;
   do {
     if (g_.netState == 0) {
       NetCode = net_code::kGO;
       return;
     }
-    if (NetCode == net_code::kGO || NetCode == net_code::kEG || g_.Closing) return;
+    if (g_.Closing) return;
     g_.platform().WaitForEvents();
   } while (!once && !MessageArrived);
 }
@@ -483,7 +484,7 @@ void NetGame::Opponent() {
     SendNetMessage("WT", 1);
     if (r.toLocalPile != 0) table.BringToFront(PileKind::Player, r.toLocalPile);
   }
-  g_.HandBack();
+  if (g_.netState != 0) g_.HandBack();
 }
 
 NetGame::ReplayResult NetGame::ReplayMove() {
