@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <optional>
 
+#include "display_check.h"
 #include "main_window.h"
 #include "program_folder.h"
 #include "qt_platform.h"
@@ -55,6 +57,12 @@ int RunGame(int argc, char** argv) {
     }
   }
   const bool inspect = cv::HasInspectSwitch(rest.data(), static_cast<int>(rest.size()));
+  const bool platformArgument = std::find(rest.begin(), rest.end(), std::string_view("-platform")) != rest.end();
+  if (const auto missing = cv::MissingDisplayMessage(
+          [](const char* name) { return EnvText(name); }, platformArgument)) {
+    std::fputs(missing->c_str(), stderr);
+    return 1;
+  }
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("Corvalle");

@@ -16,6 +16,7 @@
 #include <QWindowStateChangeEvent>
 
 #include "board/art_pictures.h"
+#include "board/board_fit.h"
 #include "board/board_status_bar.h"
 #include "board/board_view.h"
 #include "board/menu_strip.h"
@@ -27,6 +28,7 @@
 #include "commands/browser.h"
 #include "records/match_dialog.h"
 #include "records/name_dialog.h"
+#include "records/resume_file.h"
 #include "records/save_dialog.h"
 #include "records/scores_dialog.h"
 #include "engine/text.h"
@@ -87,12 +89,14 @@ MainWindow::MainWindow(QtPlatform& platform, const std::string& appPath, bool in
   connect(view_, &BoardView::pointerOver, this, &MainWindow::PointerOver);
   connect(view_, &BoardView::pressedOn, this, &MainWindow::PressedOn);
   qApp->installEventFilter(this);
-  // Until a stored place says otherwise: as large as sits well on the screen, centred.
-  const QSize board = view_->layout().board;
+  // Until a stored place says otherwise: as large as sits well on the screen, centred,
+  // with room for the whole board above the status bar.
+  const QSize board = ShownBoard(view_->layout()).size();
+  const int barHeight = bar_->sizeHint().height();
   const QRect avail = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                       : QRect(0, 0, board.width(), board.height() + 24);
+                                                       : QRect(0, 0, board.width(), board.height() + barHeight);
   const double scale = std::max(1.0, std::min(avail.width() * 0.9 / board.width(), avail.height() * 0.85 / board.height()));
-  const QSize size(qRound(board.width() * scale), qRound(board.height() * scale) + 24);
+  const QSize size(qRound(board.width() * scale), qRound(board.height() * scale) + barHeight);
   setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, avail));
 }
 
@@ -104,6 +108,34 @@ MainWindow::~MainWindow() {
 }
 
 bool MainWindow::Start() {
+  starting_ = true;
+  const bool started = StartUp();
+  starting_ = false;
+  return started;
+}
+
+void MainWindow::RequestClose() {
+  if (!starting_) {
+    close();
+    return;
+  }
+  // Nothing is stored yet: the start notices the request after the message or dialog
+  // open now, and nothing further waits for an answer.
+  quitAtStart_ = true;
+  game_.Closing = true;
+  platform_.StopAsking();
+  platform_.InterruptPauses();
+  CloseOtherWindows();
+}
+
+bool MainWindow::QuitDuringStart() {
+  exited_ = true;
+  records_.Close();
+  CleanUpStuff();
+  return false;
+}
+
+bool MainWindow::StartUp() {
   const QString appPath = Q(game_.AppPath);
   lock_ = std::make_unique<QLockFile>(appPath + "/.corvalle.lock");
   lock_->setStaleLockTime(0);
@@ -126,10 +158,12 @@ bool MainWindow::Start() {
     platform_.MessageBox("Unexpected error while setting up Corvalle" + std::string(kCrLf) + "Error # " +
                              LeadingSpaceNumber(e.Number()) + " occurred: " + std::string(kCrLf) + e.what(),
                          "", MessageIcon::Critical);
+    records_.Close();
     CleanUpStuff();
     exitWithoutWork_ = true;
     return false;
   }
+  if (quitAtStart_) return QuitDuringStart();
   if (const auto intro = DirectSoundPath(DirectSound::IntroAtStart, game_.prefs, game_.AppPath)) PlayFile(*intro);
 
   const QSize screen = ScreenPixels();
@@ -144,17 +178,20 @@ bool MainWindow::Start() {
              "Settings tab.";
     platform_.MessageBox(msg, "", MessageIcon::Critical);
   }
+  if (quitAtStart_) return QuitDuringStart();
   OpenDoor();
   view_->RefreshBoard();
   game_.ClearBoard();
   view_->ShowLogo();
   show();
   game_.rng.Seed(platform_.ClockSeed());
-  if (records_.players.PlayerRecord == 0) ShowNameDialog();
-  if (exited_) return false;  // the program was ended while the first dialog was open
-  // An idle board offers the next deal.
+  if (records_.players.PlayerRecord == 0 && !quitAtStart_) ShowNameDialog();
+  if (quitAtStart_) return QuitDuringStart();
+  // An idle board offers the next deal, unless the game left last time goes on.
   view_->ShowDealButton(true);
-  return true;
+  OfferKeptGame(game_, records_);
+  if (quitAtStart_) return QuitDuringStart();
+  return !exited_;
 }
 
 void MainWindow::OpenDoor() {
@@ -201,6 +238,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   }
   if (game_.ComputerBusy || game_.TutorialOn) {
     // The turn under way ends first; the board closes at the hand-over.
+    tutorialAtClose_ = tutorialAtClose_ || game_.TutorialOn;
     game_.TutorialOn = false;
     game_.Closing = true;
     platform_.InterruptPauses();
@@ -216,6 +254,7 @@ void MainWindow::ExitLeft(int mode) {
   exited_ = true;
   game_.Closing = true;
   game_.ComputerBusy = false;
+  KeepGameOnClose(game_, records_, tutorialAtClose_);
   records_.Shutdown(CurrentGeometry());
   CleanUpStuff();
   if (mode == 0) close();
@@ -224,6 +263,11 @@ void MainWindow::ExitLeft(int mode) {
 void MainWindow::CleanUpStuff() {
   if (!game_.prefs.SoundsOff()) sound_.Stop();
   CleanUpSounds(game_.AppPath);
+  CloseOtherWindows();
+  QCoreApplication::quit();
+}
+
+void MainWindow::CloseOtherWindows() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (w == this || !w->isVisible()) continue;
     // A dialog may refuse an ordinary close (the first player's name); the program's end
@@ -233,7 +277,6 @@ void MainWindow::CleanUpStuff() {
     else
       w->close();
   }
-  QCoreApplication::quit();
 }
 
 void MainWindow::CloseIfAsked() {
@@ -285,7 +328,8 @@ void MainWindow::PointerOver(const QString& element, QPointF local) {
     if (element == "picPanel" && menu_ && (local.x() < 10 || local.y() < 23)) menu_->close();
     return;
   }
-  const bool show = (element.isEmpty() && local.y() < 5 && local.x() < view_->layout().board.width() - 100) ||
+  const int top = ShownBoard(view_->layout()).top();
+  const bool show = (element.isEmpty() && local.y() < top + 5 && local.x() < view_->layout().board.width() - 100) ||
                     element == "imgMenu" || (element == "imgTop" && local.y() < 82 && base_.Wide);
   if (!show) return;
   view_->ShowPanel(true);
@@ -412,7 +456,13 @@ void MainWindow::ShowScores() {
 }
 
 void MainWindow::ShowOptionsDialog() {
+  // The dialog hands the board its keys, F6 among them: one Preferences at a time.
+  if (options_) {
+    options_->activateWindow();
+    return;
+  }
   OptionsDialog dialog(game_, *this, this);
+  options_ = &dialog;
   dialog.exec();
 }
 

@@ -32,10 +32,12 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost, p
   MainWindow(QtPlatform& platform, const std::string& appPath, bool inspectMode, QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  // The program start. False when the program must end (the reason has been shown).
+  // The program start. False when the program must end (the reason has been shown, or
+  // the end was asked for meanwhile).
   bool Start();
   // The close asked for from outside (SIGTERM, SIGINT): as if the window were closed.
-  void RequestClose() { close(); }
+  // During the start, the start ends at its next step instead, writing nothing.
+  void RequestClose();
   bool Exited() const { return exited_; }
   // Where the card-art library is looked for when the registry names none.
   QString cardArtDir;
@@ -91,9 +93,14 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost, p
   void changeEvent(QEvent* event) override;
 
  private:
+  bool StartUp();
+  // An end asked for during the start: the files closed as they were read, the
+  // temporary files deleted. Always false, the result of the start.
+  bool QuitDuringStart();
   void OpenDoor();
   void ExitLeft(int mode);
   void CleanUpStuff();
+  void CloseOtherWindows();
   // After a command or a deal: a close asked for meanwhile is carried out now.
   void CloseIfAsked();
   void DealClicked();
@@ -117,10 +124,15 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost, p
   std::unique_ptr<clsDLL> cards_;
   std::unique_ptr<QLockFile> lock_;
   QPointer<PopupMenu> menu_;
+  QPointer<OptionsDialog> options_;
   ChatWindow* chat_;
   bool networkRestore_ = false;  // the last restore dialog picked a saved Internet game
   bool exitWithoutWork_ = false;
   bool exited_ = false;
+  // The close was asked for during the tutorial: nothing of it is kept.
+  bool tutorialAtClose_ = false;
+  bool starting_ = false;
+  bool quitAtStart_ = false;
 };
 
 }  // namespace cv

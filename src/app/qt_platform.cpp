@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QMessageBox>
 #include <QSettings>
+#include <cstdio>
 
 namespace cv {
 namespace {
@@ -30,11 +31,16 @@ QString Title(std::string_view title) { return title.empty() ? QStringLiteral("C
 void QtPlatform::ProcessEvents() { QCoreApplication::processEvents(); }
 
 void QtPlatform::MessageBox(std::string_view text, std::string_view title, MessageIcon icon) {
+  if (stopAsking_) {
+    std::fprintf(stderr, "corvalle: %s\n", MessageText(text).toLocal8Bit().constData());
+    return;
+  }
   QMessageBox box(ToQt(icon), Title(title), MessageText(text), QMessageBox::Ok, parent);
   box.exec();
 }
 
 bool QtPlatform::AskYesNo(std::string_view text, std::string_view title, MessageIcon icon) {
+  if (stopAsking_) return false;
   QMessageBox box(ToQt(icon), Title(title), MessageText(text), QMessageBox::Yes | QMessageBox::No, parent);
   return box.exec() == QMessageBox::Yes;
 }

@@ -16,6 +16,9 @@ class QtPlatform : public Platform {
   void Pause(double seconds) override { pause_.Pause(seconds); }
   // Ends every pause under way at once (a close was asked for).
   void InterruptPauses() { pause_.Interrupt(); }
+  // The program is being ended from outside: from now on nothing waits for the user.
+  // Messages go to the error output, questions are answered No.
+  void StopAsking() { stopAsking_ = true; }
   void ProcessEvents() override;
   void WaitForEvents() override { EventPause::WaitForEvents(); }
 
@@ -45,6 +48,7 @@ class QtPlatform : public Platform {
 
  private:
   EventPause pause_;
+  bool stopAsking_ = false;
 };
 
 }  // namespace cv

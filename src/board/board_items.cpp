@@ -1,10 +1,13 @@
 #include "board/board_items.h"
 
+#include <QFontMetricsF>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
 
+#include "board/text_fit.h"
 #include "cardart/picture_store.h"
 
 namespace cv {
@@ -44,8 +47,28 @@ void CardItem::Show(Shows what, Card card) {
   update();
 }
 
+QRegion CardItem::CoveredFromAbove() const {
+  QRegion covered;
+  if (!scene()) return covered;
+  // Items come topmost first: those before this one lie above it.
+  for (QGraphicsItem* item : scene()->items(sceneBoundingRect())) {
+    if (item == this) break;
+    const auto* card = dynamic_cast<const CardItem*>(item);
+    if (card && card->isVisible() && card->shows_ != Shows::Nothing)
+      covered += mapRectFromItem(card, card->boundingRect()).toAlignedRect();
+  }
+  return covered;
+}
+
 void CardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
   const QRect area(QPoint(0, 0), size_);
+  // The table, not this card, shows at the rounded corners of a face lying on it.
+  const QRegion covered = CoveredFromAbove();
+  if (!covered.isEmpty()) {
+    const QRegion open = QRegion(area) - covered;
+    if (open.isEmpty()) return;
+    painter->setClipRegion(open, Qt::IntersectClip);
+  }
   switch (shows_) {
     case Shows::Face: painter->drawPixmap(area, art_.faceSheet, CardCell(card_)); break;
     case Shows::Back:
@@ -89,17 +112,48 @@ void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 }
 
 LabelItem::LabelItem(const QString& name, int index, QSize size, Qt::Alignment align)
-    : BoardItem(name, index, size), font_(BoardFont(8)), align_(align) {}
+    : BoardItem(name, index, size), font_(BoardFont(8)), shownFont_(font_), align_(align) {
+  Refit();
+}
 
 void LabelItem::SetText(const QString& text) {
   if (text == text_) return;
   text_ = text;
-  update();
+  Refit();
 }
 
 void LabelItem::SetFont(const QFont& font) {
   font_ = font;
+  Refit();
+}
+
+void LabelItem::Refit() {
+  // Messages with line breaks wrap inside the label as they were designed to.
+  shown_ = text_;
+  shown_.replace("\r\n", "\n");
+  // Never cut off: a text that cannot fit even in the smallest type spills over rather
+  // than losing its last lines.
+  auto flags = [this](bool breakWords) {
+    return static_cast<int>(align_) | Qt::TextDontClip | (breakWords ? Qt::TextWrapAnywhere : Qt::TextWordWrap);
+  };
   update();
+  if (shown_.isEmpty()) {
+    shownFont_ = font_;
+    flags_ = flags(false);
+    return;
+  }
+  const QRectF box(QPointF(0, 0), size_);
+  auto sized = [this](int pixels) {
+    QFont font = font_;
+    font.setPixelSize(pixels);
+    return font;
+  };
+  const TextFit fit = FitText(font_.pixelSize(), kSmallestTextPixels, [&](int pixels, bool breakWords) {
+    const QRectF used = QFontMetricsF(sized(pixels)).boundingRect(box, flags(breakWords), shown_);
+    return used.width() <= box.width() && used.height() <= box.height();
+  });
+  shownFont_ = sized(fit.pixelSize);
+  flags_ = flags(fit.breakWords);
 }
 
 void LabelItem::SetColour(const QColor& colour) {
@@ -126,12 +180,9 @@ void LabelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     painter->drawRect(area.adjusted(0.5, 0.5, -0.5, -0.5));
   }
   if (text_.isEmpty()) return;
-  painter->setFont(font_);
+  painter->setFont(shownFont_);
   painter->setPen(colour_);
-  // Multi-line texts (messages with line breaks) wrap inside the label as they were designed to.
-  QString shown = text_;
-  shown.replace("\r\n", "\n");
-  painter->drawText(area, static_cast<int>(align_) | Qt::TextWordWrap, shown);
+  painter->drawText(area, flags_, shown_);
 }
 
 QFont BoardFont(int points, bool bold) {

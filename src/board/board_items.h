@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QGraphicsObject>
 #include <QPixmap>
+#include <QRegion>
 #include <QString>
 
 #include "engine/cards.h"
@@ -37,7 +38,8 @@ struct CardArt {
 };
 
 // A pile picture (or the under-card picture): a face cut from the sheet, the current
-// back or the empty-pile picture.
+// back or the empty-pile picture. Each covers its whole place: a card picture above
+// another hides it there entirely, also where its face has rounded corners.
 class CardItem : public BoardItem {
  public:
   enum class Shows { Nothing, Face, Back, Empty };
@@ -58,6 +60,8 @@ class CardItem : public BoardItem {
 
  private:
   void Show(Shows what, Card card);
+  // Where card pictures above this one cover it, in its own coordinates.
+  QRegion CoveredFromAbove() const;
 
   const CardArt& art_;
   PileRef pile_;
@@ -81,7 +85,8 @@ class PictureItem : public BoardItem {
   bool centred_;
 };
 
-// A text label, optionally boxed by a line and filled (a marked frame).
+// A text label, optionally boxed by a line and filled (a marked frame). Its text is
+// drawn whole inside the label: in smaller type than the font chosen when it needs to be.
 class LabelItem : public BoardItem {
  public:
   LabelItem(const QString& name, int index, QSize size, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop);
@@ -90,6 +95,8 @@ class LabelItem : public BoardItem {
   const QString& text() const { return text_; }
   void SetFont(const QFont& font);
   const QFont& font() const { return font_; }
+  // The font the text is drawn in.
+  const QFont& shownFont() const { return shownFont_; }
   void SetColour(const QColor& colour);
   const QColor& colour() const { return colour_; }
   void SetBoxed(const QColor& line);
@@ -99,8 +106,11 @@ class LabelItem : public BoardItem {
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  private:
-  QString text_;
-  QFont font_;
+  void Refit();
+
+  QString text_, shown_;
+  QFont font_, shownFont_;
+  int flags_ = 0;
   QColor colour_ = Qt::black;
   QColor line_, fill_;
   Qt::Alignment align_;
@@ -108,5 +118,9 @@ class LabelItem : public BoardItem {
 
 // A board font of `points` as the 96-dots-per-inch design drew it, in board pixels.
 QFont BoardFont(int points, bool bold = false);
+
+// Labels shrink their type down to this many board pixels to show a text whole, and
+// draw no smaller type than this even when a smaller font is chosen.
+inline constexpr int kSmallestTextPixels = 9;
 
 }  // namespace cv

@@ -1,12 +1,13 @@
 #include "board/board_view.h"
 
-#include <QCoreApplication>
+#include <QScreen>
 #include <QGraphicsProxyWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
 
 #include "board/appearance.h"
+#include "board/board_fit.h"
 #include "board/board_status_bar.h"
 #include "board/card_viewer.h"
 #include "board/flight.h"
@@ -18,10 +19,11 @@ namespace cv {
 namespace {
 
 constexpr int kEmptyMode = 88;
-// Steps of a moving picture come this far apart: the default 45 steps take about a
-// tenth of a second and the smoothest setting (250) about half a second, while the
+// Steps of a moving picture come due this far apart: the default 45 steps take about
+// a tenth of a second and the smoothest setting (250) about half a second, while the
 // flight's length is still set by its number of steps.
 constexpr double kStepSeconds = 1.0 / 400.0;
+constexpr double kSecondsPerDay = 86400.0;
 const QColor kMarkedFrame(255, 215, 0);
 
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -38,7 +40,9 @@ BoardView::BoardView(const LayoutBase& base, QWidget* parent)
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFrameShape(QFrame::NoFrame);
-  setAlignment(Qt::AlignCenter);
+  // The whole board, roof included, from the window's top edge down.
+  setSceneRect(ShownBoard(layout_));
+  setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   // Keys go to the window, which hands every one to the command handler.
   setFocusPolicy(Qt::NoFocus);
   // The menu strip appears when the pointer touches the top of the board.
@@ -103,20 +107,30 @@ void BoardView::FlyCard(PileKind fromKind, int fromIndex, PileKind toKind, int t
   scene_->BringToFront(source);
   smoke->show();
   const int steps = game_ ? game_->prefs.AnimSteps : kDefaultAnimSteps;
-  for (const QPoint& p : FlightPath(home, target, steps)) {
-    source->setPos(p);
-    StepPause();
-  }
+  MoveAlong(source, FlightPath(home, target, steps));
   if (game_) game_->Pause(0.001);
   source->hide();
   source->setPos(home);
 }
 
-void BoardView::StepPause() {
-  if (game_)
-    game_->Pause(kStepSeconds);
-  else
-    QCoreApplication::processEvents();
+void BoardView::MoveAlong(QGraphicsItem* item, const std::vector<QPoint>& path) {
+  if (path.empty()) return;
+  // Without a game nobody waits for the picture: it goes straight to the end.
+  if (!game_) {
+    item->setPos(path.back());
+    return;
+  }
+  const double frame = FrameSeconds(screen() ? screen()->refreshRate() : 0);
+  const double start = game_->platform().Now();
+  for (size_t shown = 0; shown < path.size();) {
+    game_->Pause(frame);
+    // A close asked for meanwhile: every later wait returns at once, so finish now.
+    const double elapsed = (game_->platform().Now() - start) * kSecondsPerDay;
+    const size_t due = game_->Closing ? path.size() : StepsDue(elapsed, kStepSeconds, path.size());
+    if (due == shown) continue;
+    shown = due;
+    item->setPos(path[shown - 1]);
+  }
 }
 
 void BoardView::BringToFront(PileKind kind, int index) {
@@ -367,12 +381,8 @@ void BoardView::drawBackground(QPainter* painter, const QRectF& rect) {
 
 void BoardView::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
-  const QSizeF board = sceneRect().size();
-  const QSize room = viewport()->size();
-  if (board.isEmpty() || room.isEmpty()) return;
-  const qreal scale = std::min(room.width() / board.width(), room.height() / board.height());
-  setTransform(QTransform::fromScale(scale, scale));
-  centerOn(sceneRect().center());
+  const double scale = FitScale(viewport()->size(), sceneRect().size().toSize());
+  if (scale > 0) setTransform(QTransform::fromScale(scale, scale));
 }
 
 // ---- The mouse

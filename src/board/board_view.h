@@ -4,6 +4,7 @@
 #include <QGraphicsView>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "board/backgrounds.h"
 #include "board/board_clock.h"
@@ -87,8 +88,9 @@ class BoardView : public QGraphicsView, public Table {
   // Opens the card viewer on a pile.
   void ViewCards(PileRef pile);
   CardViewer* viewer() const { return viewer_; }
-  // A small wait between the steps of a moving picture; ends at once while closing.
-  void StepPause();
+  // Moves a picture along a path at the pace of its steps, one frame per display
+  // refresh; ends at once while closing.
+  void MoveAlong(QGraphicsItem* item, const std::vector<QPoint>& path);
 
   // The menu strip at the top of the board.
   void ShowPanel(bool visible);

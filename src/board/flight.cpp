@@ -1,5 +1,7 @@
 #include "board/flight.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "board/metrics.h"
@@ -42,6 +44,19 @@ std::vector<QPoint> FlightPath(QPoint home, QPoint target, int animSteps) {
     }
   }
   return path;
+}
+
+size_t StepsDue(double elapsed, double stepSeconds, size_t steps) {
+  if (!(stepSeconds > 0) || !(elapsed >= 0)) return steps;
+  // A hair of slack: a clock that ticks in whole milliseconds lands on a step's time.
+  const double due = std::floor(elapsed / stepSeconds + 1e-6);
+  return due >= static_cast<double>(steps) ? steps : static_cast<size_t>(due);
+}
+
+double FrameSeconds(double refreshRate) {
+  constexpr double kSlowest = 30, kFastest = 240, kUsual = 60;
+  if (!std::isfinite(refreshRate) || refreshRate < kSlowest || refreshRate > kFastest) refreshRate = kUsual;
+  return 1.0 / refreshRate;
 }
 
 }  // namespace cv

@@ -166,8 +166,10 @@ void ArrangeDecorations(BoardLayout& l, const LayoutBase& base) {
   l.imglblCenters.moveTo(l.imgCol[3].left() + Half(l.imgCol[0].left() - l.imgCol[3].left()), captionTop);
   l.imgTop.moveTop(-80);
   l.imgLogo.moveLeft(l.picPlayer[2].left() - 16);
-  // The menu tab stands centred over the Center block, on the building's top.
-  l.imgMenu.moveLeft(base.CenterX + l.lblFoundation.width() / 2 - l.imgMenu.width() / 2);
+  // The menu tab stands centred over the Center block, on the building's top; it and
+  // the strip it brings keep to the window's top edge, which shows the whole roof.
+  l.imgMenu.moveTo(base.CenterX + l.lblFoundation.width() / 2 - l.imgMenu.width() / 2, l.imgTop.top() + 2);
+  l.picPanel = QPoint(0, l.imgTop.top());
 }
 
 BoardLayout LayOutBoard(const LayoutBase& base) {

@@ -137,10 +137,7 @@ void MousePlay::DropCard() {
 }
 
 void MousePlay::SlideHome(CardItem* pile) {
-  for (const QPoint& p : SlideBackPath(pile->pos().toPoint(), home_)) {
-    pile->setPos(p);
-    view_.StepPause();
-  }
+  view_.MoveAlong(pile, SlideBackPath(pile->pos().toPoint(), home_));
 }
 
 void MousePlay::DoubleClick(CardItem* pile, Qt::MouseButton button) {

@@ -128,6 +128,12 @@ void Game::NewGame() {
     return;
   }
   if (start == NetSync::Start::Deal) Deal();
+  if (net && !NetworkGame()) {
+    // The peer left while the cards were dealt: there is no game to play.
+    state.Turn = 0;
+    ComputerBusy = false;
+    return;
+  }
   if (state.Turn == 2) {
     table_.ShowTurnMarker(2, true);
     PlayOpponentTurn();
@@ -145,10 +151,11 @@ void Game::NewGame() {
 }
 
 void Game::Deal() {
-  DealDecks(state, RemoteSide());
+  const bool remote = RemoteSide();
+  DealDecks(state, remote);
   ShowDeal();
   Pause(0.7);
-  if (!RemoteSide()) {
+  if (!remote) {
     rng.Seed(platform_.ClockSeed());
     state.Turn = TossTurn(rng.Next());
   }
@@ -436,6 +443,7 @@ void Game::HandOver() {
 void Game::HandBack() {
   if (Closing) return;
   Pause(0.4);
+  if (GameOver) return;  // an online game ended during the pause
   ++state.TurnCount;
   state.Turn = 1;
   hooks_->SaveTurnBackup(*this);

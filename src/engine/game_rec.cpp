@@ -57,7 +57,7 @@ GameRecBytes EncodeGameRec(const GameRec& rec) {
   Put16(b, BuildAt(kTableauAt, 0, 0), s.ReserveDown[0]);
   Put16(b, BuildAt(kTableauAt, 0, 1), s.ReserveDown[1]);
 
-  const std::string label = PadRight(rec.label, kGameRecLabelSize);
+  const std::string label = PadRight(ToLatin1(rec.label), kGameRecLabelSize);
   std::memcpy(b.data() + kLabelAt, label.data(), kGameRecLabelSize);
 
   const auto bits = std::bit_cast<uint64_t>(rec.elapsed);
@@ -90,7 +90,7 @@ GameRec DecodeGameRec(const GameRecBytes& b) {
   s.ReserveDown[0] = Get16(b, BuildAt(kTableauAt, 0, 0));
   s.ReserveDown[1] = Get16(b, BuildAt(kTableauAt, 0, 1));
 
-  rec.label.assign(reinterpret_cast<const char*>(b.data() + kLabelAt), kGameRecLabelSize);
+  rec.label = FromLatin1({reinterpret_cast<const char*>(b.data() + kLabelAt), kGameRecLabelSize});
   uint64_t bits = 0;
   for (int i = 0; i < 8; ++i) bits |= static_cast<uint64_t>(b[kElapsedAt + i]) << (8 * i);
   rec.elapsed = std::bit_cast<double>(bits);

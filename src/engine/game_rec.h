@@ -17,7 +17,7 @@ using GameRecBytes = std::array<uint8_t, kGameRecSize>;
 // per-move undo and the tutorial positions all store it.
 struct GameRec {
   GameState position;        // Turn, counts, cards and ReserveDown; flags are not kept
-  std::string label;         // up to 30 single-byte characters; "^^" first = network save
+  std::string label;         // up to 30 characters, Latin-1 in the file; "^^" first = network save
   double elapsed = 0.0;      // elapsed playing time as a date-serial time of day
 };
 

@@ -68,13 +68,15 @@ std::string FromLatin1(std::string_view latin1) {
   return out;
 }
 
-bool IsLatin1Text(std::string_view utf8) {
+bool IsLatin1Text(std::string_view utf8) { return FirstOutsideLatin1(utf8).empty(); }
+
+std::string FirstOutsideLatin1(std::string_view utf8) {
   for (size_t i = 0; i < utf8.size();) {
     const auto [cp, len] = NextChar(utf8, i);
-    if (cp > 0xFF) return false;
+    if (cp > 0xFF) return std::string(utf8.substr(i, len));
     i += len;
   }
-  return true;
+  return {};
 }
 
 std::string FirstChars(std::string_view utf8, size_t n) {

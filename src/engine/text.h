@@ -21,6 +21,8 @@ std::string ToLatin1(std::string_view utf8);
 std::string FromLatin1(std::string_view latin1);
 // True when every character of the text has a Latin-1 byte.
 bool IsLatin1Text(std::string_view utf8);
+// The first character of the text that has no Latin-1 byte (UTF-8); empty when none.
+std::string FirstOutsideLatin1(std::string_view utf8);
 // The first n characters (not bytes) of a UTF-8 text.
 std::string FirstChars(std::string_view utf8, size_t n);
 

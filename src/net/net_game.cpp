@@ -96,28 +96,34 @@ void NetGame::SendChat(std::string_view text) {
 }
 
 void NetGame::WaitNetMessage(int index) {
-  if (index < 0 || index >= static_cast<int>(InBuf.size()) || !InBuf[index].empty()) return;
+  // Lines are dispatched as they arrive, so there is never one waiting in InBuf here.
+  if (index < 0 || index >= static_cast<int>(InBuf.size())) return;
   const bool once = MessageArrived;
   do {
     if (g_.netState == 0) {
       NetCode = net_code::kGO;
       return;
     }
-    if (NetCode == net_code::kGO || NetCode == net_code::kEG || g_.Closing) return;
+    if (g_.Closing) return;
     g_.platform().WaitForEvents();
   } while (!once && !MessageArrived);
 }
 
 bool NetGame::WaitForCode(int code, int alsoLeaveOn, bool leaveUnlessTurn2) {
   for (;;) {
-    if (NetCode == code) return true;
+    // Codes are taken in the order they were handled: a line that came right behind
+    // the awaited one is kept for the next wait.
+    while (!handled_.empty()) {
+      const int c = handled_.front();
+      handled_.pop_front();
+      if (c == code) return true;
+      if (c == net_code::kGO || c == net_code::kEG || (alsoLeaveOn != 0 && c == alsoLeaveOn)) return false;
+    }
     if (g_.netState == 0) {
       NetCode = net_code::kGO;
       return false;
     }
-    if (NetCode == net_code::kGO || NetCode == net_code::kEG || (alsoLeaveOn != 0 && NetCode == alsoLeaveOn) ||
-        g_.Closing || (leaveUnlessTurn2 && g_.state.Turn != 2))
-      return false;
+    if (NetCode == net_code::kGO || g_.Closing || (leaveUnlessTurn2 && g_.state.Turn != 2)) return false;
     WaitNetMessage(PeerIndex());
   }
 }
@@ -129,6 +135,7 @@ void NetGame::WaitForPeer() {
 }
 
 void NetGame::SendEndGame() {
+  handled_.clear();
   SendNetMessage("EG", 1);
   WaitForCode(net_code::kEG);
 }
@@ -168,6 +175,8 @@ void NetGame::GetMessage(int index) {
   LastSocket = index;
   InBuf[index].clear();
   if (NetCode == net_code::kPC) NetReady = true;
+  if (handled_.size() >= kHandledKept) handled_.pop_front();
+  handled_.push_back(NetCode);
   if (NetCode == net_code::kGO) {
     if (g_.netState == 0) return;
     if (Host())
@@ -353,6 +362,7 @@ void NetGame::NetCleanUp() {
   g_.netState = 0;
   framer_.Clear();
   for (auto& q : pending_) q.clear();
+  handled_.clear();
   InBuf = {};
   LastCode = {};
   LastSocket = -1;
@@ -393,6 +403,7 @@ void NetGame::OfferSaveGame() {
 
 NetSync::Start NetGame::HostGameStart() {
   DeckMsg.clear();
+  handled_.clear();
   view_.ShowStatusMsg("Waiting for Opponent..." + Br());
   const Match& match = records_.match;
   SendNetMessage(GameStartLine(match.MatchOn ? match.MatchPoints : 0), 1);
@@ -405,24 +416,25 @@ NetSync::Start NetGame::HostGameStart() {
 }
 
 NetSync::Start NetGame::RemoteGameStart() {
-  if (NetCode == net_code::kGS) {
-    SendNetMessage("GS", 0);
-  } else if (NetCode == net_code::kRC) {
+  const int started = NetCode;
+  handled_.clear();
+  if (started == net_code::kRC) {
     SendNetMessage("RC", 0);
-    WaitForCode(net_code::kRS);
-    g_.PlayGameSound(1);
-  }
-  NetReady = true;
-  if (NetCode == net_code::kRS) {
-    LastCode[0] = net_code::kNothing;
+    const bool resumed = WaitForCode(net_code::kRS);
+    NetReady = true;
     RecoverPending = 0;
+    if (!resumed) return Start::Stop;
+    g_.PlayGameSound(1);
+    LastCode[0] = net_code::kNothing;
     ShowPosition(g_);
     g_.ShowWhoseTurn();
     if (g_.state.Turn == 1) g_.table().EnablePiles(true);
     return Start::Resume;
   }
+  if (started == net_code::kGS) SendNetMessage("GS", 0);
+  NetReady = true;
   RecoverPending = 0;
-  if (NetCode == net_code::kEG || g_.netState == 0) return Start::Stop;
+  if (g_.netState == 0) return Start::Stop;
   view_.HideStatusMsg();
   if (!WaitForCode(net_code::kDK)) return Start::Stop;
   if (const std::string refusal = ReadDeckRecord(DeckMsg, g_.state); !refusal.empty()) {
@@ -472,7 +484,7 @@ void NetGame::Opponent() {
     SendNetMessage("WT", 1);
     if (r.toLocalPile != 0) table.BringToFront(PileKind::Player, r.toLocalPile);
   }
-  g_.HandBack();
+  if (g_.netState != 0) g_.HandBack();
 }
 
 NetGame::ReplayResult NetGame::ReplayMove() {

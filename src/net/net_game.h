@@ -121,6 +121,9 @@ class NetGame : public NetSync, public OnlineGameEnd {
   LineFramer framer_;
   std::array<std::deque<std::string>, LineFramer::kConnections> pending_{};
   std::array<bool, LineFramer::kConnections> dispatching_{};
+  // Codes handled since the waits last took them, oldest first.
+  static constexpr size_t kHandledKept = 64;
+  std::deque<int> handled_;
   bool numValid_ = true;
   std::string rxFrom_, rxTo_;  // the received move note
   int16_t rxFromIndex_ = 0, rxToIndex_ = 0;

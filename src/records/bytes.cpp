@@ -3,6 +3,8 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/text.h"
+
 namespace cv {
 
 int16_t Get16(std::span<const uint8_t> b, size_t at) {
@@ -43,11 +45,12 @@ std::string GetText(std::span<const uint8_t> b, size_t at, size_t size) {
   while (!s.empty() && blank(s.back())) s.pop_back();
   size_t first = 0;
   while (first < s.size() && blank(s[first])) ++first;
-  return s.substr(first);
+  return FromLatin1(std::string_view(s).substr(first));
 }
 
 void PutText(std::span<uint8_t> b, size_t at, size_t size, std::string_view text) {
-  for (size_t i = 0; i < size; ++i) b[at + i] = static_cast<uint8_t>(i < text.size() ? text[i] : ' ');
+  const std::string latin1 = ToLatin1(text);
+  for (size_t i = 0; i < size; ++i) b[at + i] = static_cast<uint8_t>(i < latin1.size() ? latin1[i] : ' ');
 }
 
 }  // namespace cv

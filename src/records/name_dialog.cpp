@@ -126,13 +126,14 @@ QStringList NameDialog::Names() const {
 }
 
 void NameDialog::Ok() {
-  const std::string typed = names_->currentText().toStdString();
+  // Composed letters, so that a typed "u" with its accent apart is still a Latin-1 letter.
+  const std::string typed = names_->currentText().normalized(QString::NormalizationForm_C).toStdString();
   Platform& platform = game_.platform();
   if (StoredPlayerName(typed).empty()) {
     platform.MessageBox("Please enter a name...", "Unknown Player", MessageIcon::Exclamation);
     return;
   }
-  if (CheckFileName(platform, typed)) return;
+  if (CheckFileName(platform, typed) || CheckLatin1Name(platform, typed)) return;
   hide();
   if (board_) {
     board_->raise();

@@ -21,8 +21,19 @@ bool CheckFileName(Platform& platform, std::string_view name) {
   return true;
 }
 
+bool CheckLatin1Name(Platform& platform, std::string_view name) {
+  const std::string bad = FirstOutsideLatin1(name);
+  if (bad.empty()) return false;
+  const std::string br(kCrLf);
+  platform.MessageBox("The character \"" + bad + "\" cannot be stored in a player name." + br + br +
+                          "Please use only letters of Western European languages.",
+                      "Unsupported character", MessageIcon::Exclamation);
+  return true;
+}
+
 std::string StoredPlayerName(std::string_view typed) {
-  return std::string(Trim(Trim(typed).substr(0, kPlayerNameSize)));
+  const std::string asStored = FromLatin1(ToLatin1(FirstChars(Trim(typed), kPlayerNameSize)));
+  return std::string(Trim(asStored));
 }
 
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {

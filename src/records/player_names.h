@@ -13,8 +13,13 @@ bool IsFileNameSafe(std::string_view name);
 // which characters are not allowed.
 bool CheckFileName(Platform& platform, std::string_view name);
 
-// A typed name as the player file holds it: trimmed and cut to the 20 characters of
-// the name field, so that the same typing always finds the same record.
+// Refuses (true) a name with a character the player file cannot hold (outside Latin-1),
+// after telling the user which one.
+bool CheckLatin1Name(Platform& platform, std::string_view name);
+
+// A typed name as the player file gives it back: trimmed, cut to the 20 characters of
+// the name field and through its Latin-1 (a character outside it reads as '?'), so
+// that the same typing always finds the same record.
 std::string StoredPlayerName(std::string_view typed);
 
 // Names compared as the network opponent lookup does: blanks trimmed, letter case ignored.

@@ -41,7 +41,7 @@ class Players {
   enum class Choice { Switched, Created, Unchanged, Full };
   // After the name dialog: chooses the player of that name (exact comparison) or
   // creates him in the first free record from the computer's record. The name has
-  // passed CheckFileName.
+  // passed CheckFileName; one the file cannot hold (see StoredPlayerName) is Unchanged.
   Choice ChoosePlayer(std::string_view typedName);
 
   // Match entries 1 and 2 of the current player set back (entry 1 takes the target

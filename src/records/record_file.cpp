@@ -2,11 +2,19 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 namespace cv {
 namespace {
 
 std::string Reason() { return errno ? std::strerror(errno) : "unknown error"; }
+
+// A folder opens for reading like a file but holds no records: it would pass for a
+// read-only file and mislead the user about what is wrong.
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(path, ec);
+}
 
 }  // namespace
 
@@ -19,6 +27,10 @@ void RecordFile::Report(const std::string& what) {
 bool RecordFile::Open(const std::string& path, bool create) {
   Close();
   path_ = path;
+  if (IsFolder(path)) {
+    Report("Corvalle cannot open the file\r\n" + path + "\r\nbecause it is a folder, not a file.");
+    return false;
+  }
   errno = 0;
   file_.reset(std::fopen(path.c_str(), "r+b"));
   readOnly_ = false;
@@ -38,15 +50,10 @@ bool RecordFile::Open(const std::string& path, bool create) {
 bool RecordFile::OpenFresh(const std::string& path) {
   Close();
   path_ = path;
-  errno = 0;
   readOnly_ = false;
   file_.reset(std::fopen(path.c_str(), "w+b"));
-  if (!file_) {
-    Report("Corvalle cannot create the file\r\n" + path + "\r\n(" + Reason() + ").");
-    return false;
-  }
   failing_ = false;
-  return true;
+  return file_ != nullptr;
 }
 
 std::vector<uint8_t> RecordFile::Read(int record) const {

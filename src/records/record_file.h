@@ -26,7 +26,8 @@ class RecordFile {
   // that exists but cannot be written is opened for reading only (its first write
   // then fails and is reported). False, reported, when it cannot be opened at all.
   bool Open(const std::string& path, bool create);
-  // Starts the file empty (a scratch file).
+  // Starts the file empty: a scratch file the program can do without, so a failure
+  // is not reported; false when it could not be made.
   bool OpenFresh(const std::string& path);
   void Close() { file_.reset(); }
   bool IsOpen() const { return file_ != nullptr; }

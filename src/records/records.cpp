@@ -30,6 +30,10 @@ Records::OpenResult Records::Open() {
 void Records::Shutdown(std::optional<WindowGeometry> window) {
   players.StorePlayerSettings();
   players.SaveProgramRecord(window);
+  Close();
+}
+
+void Records::Close() {
   players.Close();
   saved.Close();
   net.Close();

@@ -27,6 +27,9 @@ class Records : public GameHooks {
   // Program end: the player's preferences and the window into the player file, the
   // files closed and the undo file deleted.
   void Shutdown(std::optional<WindowGeometry> window);
+  // The files closed as they are, nothing written (a program ended before it had
+  // taken over what the player file holds); the undo file deleted.
+  void Close();
 
   // Matches started and ended by hand. Starting resets the match entries and deals a
   // new game; ending does not.

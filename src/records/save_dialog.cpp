@@ -168,9 +168,16 @@ void SaveDialog::Act() {
     hint_->setText("Select a game slot!");
     return;
   }
+  // Composed letters, so that a typed "u" with its accent apart is still a Latin-1 letter.
+  const std::string typed = boxes_[selected_]->text().normalized(QString::NormalizationForm_C).toStdString();
+  if (const std::string bad = FirstOutsideLatin1(typed); SaveMode() && !bad.empty()) {
+    // The file holds Latin-1 only: the description stays for the user to change.
+    game_.platform().Beep();
+    hint_->setText(Q("\"" + bad + "\" cannot be stored: please retype."));
+    return;
+  }
   SetColours(selected_, QPalette::Base, QPalette::Text);
   const bool networkSave = SaveMode() && action_->text() == "NET Save" && game_.NetworkGame();
-  const std::string typed = boxes_[selected_]->text().toStdString();
   cancelled_ = false;
   saveSlot_ = static_cast<int16_t>(selected_);
   if (SaveMode()) {

@@ -33,7 +33,9 @@ GameRec SavedGames::Read(GameFile f, int record) const {
 
 void SavedGames::WriteRecord(int record, const GameRec& rec) { saved_.Write(record, EncodeGameRec(rec)); }
 
-void SavedGames::WriteUndoRecord(int step, const GameRec& rec) { undo_.Write(step, EncodeGameRec(rec)); }
+void SavedGames::WriteUndoRecord(int step, const GameRec& rec) {
+  if (undo_.IsOpen()) undo_.Write(step, EncodeGameRec(rec));
+}
 
 void SavedGames::StartUndoFile() {
   g_.UndoStep = 1;
@@ -134,7 +136,8 @@ void SavedGames::SaveGame(int slot, std::string_view label) {
   if (slot < 1 || slot > kSlotCount) return;
   SaveSlot = static_cast<int16_t>(slot);
   g_.SaveGameRec();
-  g_.gameRec.label = PadRight(label, kGameRecLabelSize);
+  // The record pads it with blanks.
+  g_.gameRec.label = FirstChars(label, kGameRecLabelSize);
   WriteRecord(slot, g_.gameRec);
   WriteRecord(slot + kSlotRestartOffset, Read(GameFile::Saved, kRestartRecord));
 }
@@ -150,7 +153,7 @@ bool SavedGames::RestoreSavedGame(int slot) {
 void SavedGames::UndoMove() {
   if (g_.NetworkGame() || g_.state.Turn != 1) return;
   UndoMoveRequest = true;
-  if (g_.UndoStep > 1) {
+  if (g_.UndoStep > 1 && undo_.IsOpen()) {
     SaveSlot = static_cast<int16_t>(g_.UndoStep - 1);
     if (RestoreGame(SaveSlot, GameFile::Undo, 0)) --g_.UndoStep;
   }

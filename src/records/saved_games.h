@@ -31,7 +31,8 @@ class SavedGames {
 
   // The saved-game file, created when missing, kept open for the run.
   bool OpenSavedFile() { return saved_.Open(SavedPath(), true); }
-  // The undo file, started empty: a scratch file for this run.
+  // The undo file, started empty: a scratch file for this run. When it cannot be made
+  // the game goes on without in-turn undo, unasked.
   void OpenUndoFile() { undo_.OpenFresh(UndoPath()); }
   // At shutdown: closes both files and deletes the undo file.
   void Close();
@@ -53,7 +54,8 @@ class SavedGames {
   // The restore step: the slot becomes the restart record and goes on the board.
   bool RestoreSavedGame(int slot);
 
-  // Backspace: takes back the last move of this turn (nothing when there is none).
+  // Backspace: takes back the last move of this turn (nothing when there is none or
+  // the undo file could not be made).
   void UndoMove();
   // Delete: takes back every move of this turn.
   void UndoTurn();

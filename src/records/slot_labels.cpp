@@ -34,7 +34,7 @@ std::string FinalSaveLabel(std::string_view typed, int slot, bool matchOn, bool 
   if (label.empty()) label = std::string(matchOn ? "Match " : "") + "saved game" + LeadingSpaceNumber(slot);
   if (matchOn && label.find("Match") == std::string::npos) label = "Match " + label;
   if (networkSave) label = "^^" + label;
-  return label.substr(0, kGameRecLabelSize);
+  return FirstChars(label, kGameRecLabelSize);
 }
 
 int TrailingNumber(std::string_view label) {

@@ -2,15 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QTimer>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "app/program_folder.h"
+#include "app/quit_signals.h"
 #include "board/board_view.h"
 #include "engine/invariants.h"
 #include "records/fixture.h"
+#include "support/widgets.h"
 
 namespace cv {
 namespace {
@@ -28,16 +39,79 @@ struct HeadlessRecords {
   bool opened = false;
 };
 
+// Answers every yes/no box that shows while it lives (for at most five seconds) with
+// `answer`, keeping what was asked.
+class Answerer {
+ public:
+  explicit Answerer(QMessageBox::StandardButton answer) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
+      if (++ticks_ > 500) timer_.stop();
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || !box->button(answer)) return;
+      asked.push_back(box->text().toStdString());
+      box->button(answer)->click();
+    });
+    timer_.start();
+  }
+  std::vector<std::string> asked;
+
+ private:
+  QTimer timer_;
+  int ticks_ = 0;
+};
+
 // The shipped program folder with one player, Tess, who played last.
+// The shipped program folder, with one player, Tess, who played last, or none yet.
+void PrepareHome(const std::string& path, bool withPlayer) {
+  ASSERT_EQ(InstallMissingFromTemplate(CORVALLE_TEMPLATE_DIR, path), "");
+  if (!withPlayer) return;
+  HeadlessRecords r(path);
+  ASSERT_TRUE(r.opened);
+  ASSERT_EQ(r.records.players.ChoosePlayer("Tess"), Players::Choice::Created);
+  r.records.Shutdown(std::nullopt);
+}
+
+std::vector<QDialog*> OpenDialogs() {
+  std::vector<QDialog*> open;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) open.push_back(d);
+  return open;
+}
+
+// Sends the program SIGTERM, as a user's kill would, as soon as the first dialog or
+// message box is open, and notes what it showed. Should the program not honour it,
+// the dialogs are closed after a few seconds, so that the test fails instead of hanging.
+class QuitAtFirstDialog {
+ public:
+  QuitAtFirstDialog() {
+    poll_.setInterval(10);
+    QObject::connect(&poll_, &QTimer::timeout, [this] { Poll(); });
+    poll_.start();
+  }
+  std::string shown;
+  bool forced = false;  // something still waited for an answer after the quit
+
+ private:
+  void Poll() {
+    const std::vector<QDialog*> open = OpenDialogs();
+    if (++polls_ > 500) {
+      forced = forced || !open.empty();
+      for (QDialog* d : open) d->done(QDialog::Rejected);
+      return;
+    }
+    if (open.empty() || !shown.empty()) return;
+    const auto* box = qobject_cast<QMessageBox*>(open.front());
+    shown = box ? box->text().toStdString() : open.front()->objectName().toStdString();
+    std::raise(SIGTERM);
+  }
+  QTimer poll_;
+  int polls_ = 0;
+};
+
 class MainWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(InstallMissingFromTemplate(CORVALLE_TEMPLATE_DIR, home.path), "");
-    HeadlessRecords r(home.path);
-    ASSERT_TRUE(r.opened);
-    ASSERT_EQ(r.records.players.ChoosePlayer("Tess"), Players::Choice::Created);
-    r.records.Shutdown(std::nullopt);
-  }
+  void SetUp() override { PrepareHome(home.path, true); }
 
   void Key(MainWindow& w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, mods);
@@ -74,6 +148,10 @@ TEST_F(MainWindowTest, StartsDealsPlaysAndClosesCleanly) {
 
     Key(w, Qt::Key_Down, Qt::ControlModifier);  // the next structure
     EXPECT_EQ(w.game().prefs.Structure, 1002);
+    for (const QSize size : {QSize(800, 600), QSize(1296, 789), QSize(1920, 1080)}) {
+      w.resize(size);
+      test::Shot(w, QString("window-%1x%2").arg(size.width()).arg(size.height()));
+    }
     w.close();
     EXPECT_TRUE(w.Exited());
   }
@@ -96,6 +174,196 @@ TEST_F(MainWindowTest, ACloseDuringTheComputersTurnWaitsForTheHandOver) {
   w.game().ComputerBusy = false;
   w.close();
   EXPECT_TRUE(w.Exited());
+}
+
+TEST_F(MainWindowTest, AGameLeftOnClosingIsResumedAtTheNextStart) {
+  GameState left;
+  int16_t player = 0;
+  {
+    MainWindow w(platform, home.path, false);
+    w.cardArtDir = CVDATA_DIR;
+    ASSERT_TRUE(w.Start());
+    // Quick flights and a quick computer, kept with the player for the next starts.
+    w.game().prefs.AnimSteps = 2;
+    w.game().prefs.SpeedIndex = 6;
+    w.game().SpeedDelay = 0;
+    Key(w, Qt::Key_F2);
+    Key(w, Qt::Key_F2);
+    ASSERT_EQ(w.game().state.Turn, 1);
+    // A match to 31 points: the player file alone would not bring it back.
+    w.records().match.MatchOn = true;
+    w.records().match.MatchPoints = 31;
+    left = w.game().state;
+    player = w.records().players.PlayerRecord;
+    w.close();
+    ASSERT_TRUE(w.Exited());
+  }
+  const std::string kept = Data("resume" + std::to_string(player) + ".sav");
+  ASSERT_TRUE(std::filesystem::exists(kept));
+
+  {
+    Answerer yes(QMessageBox::Yes);
+    MainWindow w(platform, home.path, false);
+    w.cardArtDir = CVDATA_DIR;
+    ASSERT_TRUE(w.Start());
+    EXPECT_EQ(yes.asked, std::vector<std::string>{"Resume the game you left?"});
+    const GameState& now = w.game().state;
+    EXPECT_EQ(now.Reserve, left.Reserve);
+    EXPECT_EQ(now.Stock, left.Stock);
+    EXPECT_EQ(now.Waste, left.Waste);
+    EXPECT_EQ(now.Tableau, left.Tableau);
+    EXPECT_EQ(now.Center, left.Center);
+    EXPECT_EQ(now.Turn, 1);
+    EXPECT_EQ(now.TurnCount, left.TurnCount);
+    EXPECT_FALSE(w.game().GameOver);
+    EXPECT_FALSE(w.view().DealButtonVisible());
+    EXPECT_TRUE(w.records().match.MatchOn);
+    EXPECT_EQ(w.records().match.MatchPoints, 31);
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    // Left again while the computer was on turn.
+    w.game().state.Turn = 2;
+    left = w.game().state;
+    w.close();
+  }
+
+  {
+    Answerer yes(QMessageBox::Yes);
+    MainWindow w(platform, home.path, false);
+    w.cardArtDir = CVDATA_DIR;
+    ASSERT_TRUE(w.Start());
+    ASSERT_EQ(yes.asked.size(), 1u);
+    // The computer played its turn on and handed it back.
+    EXPECT_EQ(w.game().state.Turn, 1);
+    EXPECT_EQ(w.game().state.TurnCount, left.TurnCount + 1);
+    EXPECT_EQ(CheckPosition(w.game().state), "");
+    w.game().GameOver = true;  // a game over is not kept
+    w.close();
+  }
+  EXPECT_FALSE(std::filesystem::exists(kept));
+}
+
+TEST_F(MainWindowTest, NoOrADamagedFileStartsAnIdleBoard) {
+  int16_t player = 0;
+  {
+    MainWindow w(platform, home.path, false);
+    w.cardArtDir = CVDATA_DIR;
+    ASSERT_TRUE(w.Start());
+    player = w.records().players.PlayerRecord;
+    w.game().prefs.AnimSteps = 2;
+    w.game().SpeedDelay = 0;
+    Key(w, Qt::Key_F2);
+    Key(w, Qt::Key_F2);
+    w.close();
+  }
+  const std::string kept = Data("resume" + std::to_string(player) + ".sav");
+  {
+    Answerer no(QMessageBox::No);
+    MainWindow w(platform, home.path, false);
+    w.cardArtDir = CVDATA_DIR;
+    ASSERT_TRUE(w.Start());
+    EXPECT_EQ(no.asked.size(), 1u);
+    EXPECT_TRUE(w.game().GameOver);
+    EXPECT_EQ(w.game().state.Turn, 0);
+    EXPECT_TRUE(w.view().DealButtonVisible());
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    w.close();
+  }
+  std::ofstream(kept, std::ios::binary) << "CVRESUME and then a torn write";
+  {
+    Answerer no(QMessageBox::No);
+    MainWindow w(platform, home.path, false);
+    w.cardArtDir = CVDATA_DIR;
+    ASSERT_TRUE(w.Start());
+    EXPECT_TRUE(no.asked.empty());
+    EXPECT_EQ(w.view().Message(), "The game you left could not be read.");
+    EXPECT_TRUE(w.view().DealButtonVisible());
+    EXPECT_FALSE(std::filesystem::exists(kept));
+    EXPECT_TRUE(std::filesystem::exists(Data("resume" + std::to_string(player) + ".bad")));
+    w.close();
+  }
+}
+
+TEST_F(MainWindowTest, F6InsidePreferencesOpensNoSecondOne) {
+  MainWindow w(platform, home.path, false);
+  w.cardArtDir = CVDATA_DIR;
+  ASSERT_TRUE(w.Start());
+  Key(w, Qt::Key_F6);  // the first key only arms the others
+  int opened = 0;
+  QTimer::singleShot(0, [&] {
+    const std::vector<QDialog*> first = OpenDialogs();
+    ASSERT_EQ(first.size(), 1u);
+    // Counted from inside whatever the key opens, then everything closed.
+    QTimer::singleShot(0, [&] {
+      for (QDialog* d : OpenDialogs()) opened += d->objectName() == "frmOptions";
+      for (QDialog* d : OpenDialogs()) d->done(QDialog::Rejected);
+    });
+    QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QCoreApplication::sendEvent(first.front(), &f6);
+  });
+  Key(w, Qt::Key_F6);
+  QCoreApplication::processEvents();  // nothing of this test left to run later
+  EXPECT_EQ(opened, 1);
+}
+
+TEST(StartUp, AQuitWhileAStartUpMessageIsOpenEndsTheProgramWritingNothing) {
+  struct Case {
+    const char* name;
+    bool withPlayer, withCardArt;
+    std::function<void(const test::TempHome&)> arrange;
+    const char* shown;  // a piece of the message, or the dialog's name
+  };
+  std::unique_ptr<QLockFile> otherCopy;
+  const Case cases[] = {
+      {"another copy is running", true, true,
+       [&](const test::TempHome& h) {
+         otherCopy = std::make_unique<QLockFile>(QString::fromStdString(h.path + "/.corvalle.lock"));
+         ASSERT_TRUE(otherCopy->tryLock(0));
+       },
+       "The game is already running."},
+      {"the player file is missing", true, true,
+       [](const test::TempHome& h) { std::filesystem::remove(h.Data("players.sav")); }, "Files are missing."},
+      {"the saved-game file cannot be opened", true, true,
+       [](const test::TempHome& h) {
+         std::filesystem::remove(h.Data("backup.sav"));
+         std::filesystem::create_directory(h.Data("backup.sav"));
+       },
+       "is a folder, not a file"},
+      {"the card-art library is not there", true, false,
+       [](const test::TempHome& h) { qputenv("CORVALLE_REGISTRY", QByteArray::fromStdString(h.path + "/none")); },
+       "Unexpected error while setting up Corvalle"},
+      {"the first player's name is asked for", false, true, [](const test::TempHome&) {}, "frmName"},
+  };
+  const QByteArray registry = qgetenv("CORVALLE_REGISTRY");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempHome home;
+    PrepareHome(home.path, c.withPlayer);
+    c.arrange(home);
+    const bool hadPlayers = std::filesystem::exists(home.Data("players.sav"));
+    const std::vector<uint8_t> players = test::FileBytes(home.Data("players.sav"));
+    {
+      QtPlatform platform;
+      MainWindow w(platform, home.path, false);
+      // Without it, a folder that holds no library.
+      w.cardArtDir = c.withCardArt ? QString(CVDATA_DIR) : QString::fromStdString(home.path);
+      QuitSignals quit;
+      QObject::connect(&quit, &QuitSignals::quitRequested, &w, &MainWindow::RequestClose);
+      QuitAtFirstDialog killer;
+      EXPECT_FALSE(w.Start());
+      EXPECT_NE(killer.shown.find(c.shown), std::string::npos) << killer.shown;
+      EXPECT_FALSE(killer.forced);
+      EXPECT_TRUE(OpenDialogs().empty());
+    }
+    EXPECT_EQ(std::filesystem::exists(home.Data("players.sav")), hadPlayers);
+    EXPECT_TRUE(test::FileBytes(home.Data("players.sav")) == players) << "the player file was written";
+    EXPECT_FALSE(std::filesystem::exists(home.Data("~tempmoves.sav")));
+    EXPECT_FALSE(std::filesystem::exists(home.Data("~105.tmp")));
+    if (registry.isNull())
+      qunsetenv("CORVALLE_REGISTRY");
+    else
+      qputenv("CORVALLE_REGISTRY", registry);
+    otherCopy.reset();
+  }
 }
 
 }  // namespace cv

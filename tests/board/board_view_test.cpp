@@ -6,9 +6,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "board/board_fit.h"
 #include "board/flight.h"
 #include "board/step_keys.h"
 #include "support/positions.h"
+#include "support/widgets.h"
 #include "view_fixture.h"
 
 namespace cv::test {
@@ -272,6 +274,24 @@ TEST_F(LooksTest, UpAndDownStepThroughThePicturesAndTheMatColour) {
   EXPECT_TRUE(view.BackgroundPicture().isNull());
 }
 
+TEST_F(BoardViewTest, TheWholeBoardShowsAtEveryWindowSizeWithTheMenuTabAtTheTop) {
+  const QRect shown = ShownBoard(view.layout());
+  const QSize sizes[] = {{800, 580}, {1260, 760}, {1920, 1050}, {640, 900}, {1600, 400}, {1024, 700}};
+  for (const QSize& size : sizes) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    view.resize(size);
+    QApplication::processEvents();
+    const QRect inView = view.mapFromScene(QRectF(shown)).boundingRect();
+    const QRect room = view.viewport()->rect().adjusted(-1, -1, 1, 1);  // a pixel of rounding
+    EXPECT_TRUE(room.contains(inView)) << inView.x() << "," << inView.y() << " " << inView.width() << "x"
+                                       << inView.height();
+    // It fills the window along one side at least.
+    EXPECT_TRUE(inView.width() >= size.width() - 2 || inView.height() >= size.height() - 2);
+    EXPECT_LE(view.mapFromScene(QPointF(view.layout().imgMenu.topLeft())).y(), 3);
+    Shot(view, QString("board-%1x%2").arg(size.width()).arg(size.height()));
+  }
+}
+
 TEST_F(BoardViewTest, AFlightFollowsItsPathAboveTheUnderCard) {
   game.prefs.AnimSteps = 10;
   const PileRef from{PileKind::Opponent, kReserve}, to{PileKind::Tableau, 6};
@@ -284,8 +304,8 @@ TEST_F(BoardViewTest, AFlightFollowsItsPathAboveTheUnderCard) {
   platform.onPause = nullptr;
 
   const std::vector<QPoint> path = FlightPath(home, target, 10);
-  ASSERT_GE(seen.size(), path.size());
-  EXPECT_EQ(std::vector<QPoint>(seen.begin(), seen.begin() + static_cast<long>(path.size())), path);
+  ExpectFramesAlong(seen, path, home);
+  EXPECT_EQ(seen.back(), path.back());  // the whole way, whatever the frames
   EXPECT_FALSE(source->isVisible());
   EXPECT_EQ(source->pos().toPoint(), home);
   CardItem* under = view.boardScene().picSmoke;
@@ -300,6 +320,27 @@ TEST_F(BoardViewTest, AFlightFollowsItsPathAboveTheUnderCard) {
   view.FlyCard(from.kind, from.index, to.kind, to.index, {UnderCard::Empty});
   EXPECT_TRUE(source->isVisible());
   EXPECT_EQ(source->pos().toPoint(), home);
+}
+
+TEST_F(BoardViewTest, AFaceFlyingFromTheReserveHidesTheBackBelowItAtItsCorners) {
+  // The computer plays its Reserve's top card while the card below is still face down.
+  view.SetPictures(RoundedFacePictures());
+  game.prefs.AnimSteps = 8;
+  const PileRef reserve{PileKind::Opponent, kReserve};
+  view.ShowCard(reserve.kind, reserve.index, 40, false);
+  int steps = 0;
+  platform.onPause = [&] {
+    ++steps;
+    ExpectTableAtCorners(view, Pile(reserve));
+  };
+  view.FlyCard(reserve.kind, reserve.index, PileKind::Center, 3, {UnderCard::Back});
+  platform.onPause = nullptr;
+  EXPECT_GT(steps, 2);
+
+  // The next card turned up at home, the under-card still there beneath it.
+  view.ShowCard(reserve.kind, reserve.index, 39, false);
+  view.BringToFront(reserve.kind, reserve.index);
+  ExpectTableAtCorners(view, Pile(reserve));
 }
 
 TEST_F(BoardViewTest, TheClockRunsFromTheDealUntilTheGameEnds) {

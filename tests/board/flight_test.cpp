@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace cv {
 namespace {
 
@@ -63,6 +65,30 @@ TEST(FlightPath, StraightUpAlternatesBesideTheTarget) {
     EXPECT_EQ(path[i].x(), i % 2 == 0 ? 301 : 300) << i;
   }
   EXPECT_LE(path.back().y(), 70);
+}
+
+TEST(FlightTiming, AFrameTakesTheStepsDueSinceTheStart) {
+  constexpr double step = 1.0 / 400;
+  struct Case {
+    double elapsed;
+    size_t steps, expected;
+  } cases[] = {
+      {0.0, 45, 0},          // nothing moves before the first frame
+      {1.0 / 60, 45, 6},     // one frame at 60 Hz: six and two-thirds steps
+      {0.0149999, 45, 5},    // just before the sixth step
+      {0.015, 45, 6},        // a millisecond clock landing on it exactly
+      {45 * step, 45, 45},   // the flight's time is up: the end
+      {10.0, 45, 45},        // a late frame goes no further than the end
+      {-0.5, 45, 45},        // the clock went back: the flight ends
+      {0.01, 0, 0},          // an empty path
+  };
+  for (const Case& c : cases) EXPECT_EQ(StepsDue(c.elapsed, step, c.steps), c.expected) << c.elapsed;
+}
+
+TEST(FlightTiming, FramesFollowTheDisplaysRefresh) {
+  EXPECT_DOUBLE_EQ(FrameSeconds(60), 1.0 / 60);
+  EXPECT_DOUBLE_EQ(FrameSeconds(144), 1.0 / 144);
+  for (double odd : {0.0, -1.0, 1000.0, std::nan("")}) EXPECT_DOUBLE_EQ(FrameSeconds(odd), 1.0 / 60) << odd;
 }
 
 }  // namespace

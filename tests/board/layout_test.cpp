@@ -1,8 +1,11 @@
+#include "board/board_fit.h"
 #include "board/layout.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <ostream>
 #include <string>
 
 namespace cv {
@@ -35,6 +38,15 @@ struct PileCase {
   QPoint expected;
 };
 
+void PrintTo(const PileCase& c, std::ostream* os) { *os << c.what << (c.wide ? " (wide)" : " (narrow)"); }
+
+std::string PileCaseName(const testing::TestParamInfo<PileCase>& info) {
+  std::string name = std::string(info.param.what) + (info.param.wide ? "_wide" : "_narrow");
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+}
+
 class PilePositions : public testing::TestWithParam<PileCase> {};
 
 TEST_P(PilePositions, StandWhereTheBaseValuesPutThem) {
@@ -66,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         PileCase{"opponent Stock frame", false, [](const BoardLayout& l) { return l.lblCardFrame[4].topLeft(); }, {703, 30}},
         PileCase{"opponent Stock frame", true, [](const BoardLayout& l) { return l.lblCardFrame[4].topLeft(); }, {811, 30}},
         PileCase{"local Waste pile", false, [](const BoardLayout& l) { return l.picPlayer[3].topLeft(); }, {98, 437}},
-        PileCase{"opponent Stock pile", true, [](const BoardLayout& l) { return l.picOpponent[1].topLeft(); }, {816, 35}}));
+        PileCase{"opponent Stock pile", true, [](const BoardLayout& l) { return l.picOpponent[1].topLeft(); }, {816, 35}}),
+    PileCaseName);
 
 TEST(Layout, PilesSitFivePixelsInsideTheirFrames) {
   for (const LayoutBase& base : {kNarrow, kWide, LayoutBaseFor(15360, true)}) {
@@ -171,7 +184,7 @@ TEST(Layout, NothingAPlayerSeesOverlapsAndAllStaysOnTheBoard) {
     std::vector<PlacedElement> front;
     for (const PlacedElement& e : Elements(l)) {
       if (e.name != "imgTop") {
-        EXPECT_TRUE(QRect(QPoint(0, 0), l.board).contains(e.rect)) << Name(e) << " wide=" << base.Wide;
+        EXPECT_TRUE(ShownBoard(l).contains(e.rect)) << Name(e) << " wide=" << base.Wide;
       }
       // The two turn markers share one place; only one shows at a time.
       if (!Backdrop(e.name) && e.name != "ImgTurn2") front.push_back(e);

@@ -2,6 +2,7 @@
 // slide home, clicks on the Stock, double-clicks to a Center, and the opponent's turn.
 #include <QLabel>
 
+#include "board/board_fit.h"
 #include "board/card_viewer.h"
 #include "board/drag.h"
 #include "engine/text.h"
@@ -41,7 +42,7 @@ class MousePlayTest : public BoardFixture {
 class DragAtScale : public MousePlayTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(DragAtScale, AReserveCardDroppedOnAFittingTableauPileGoesThere) {
-  view.resize(view.layout().board * GetParam());
+  view.resize(ShownBoard(view.layout()).size() * GetParam());
   StartLocalTurn(QuietPosition);
   const QRect reserve = PileRect(view.layout(), kOwnReserve);
   Press(At(reserve.center()));
@@ -79,9 +80,25 @@ TEST_F(MousePlayTest, ARefusedCardSaysWhyAndSlidesHome) {
   EXPECT_EQ(game.state.Tableau, before.Tableau);
   EXPECT_EQ(game.state.ReserveCnt, before.ReserveCnt);
   EXPECT_EQ(view.Message(), std::string(kCannotPlayThere) + "\r\n" + std::string(RuleText(2)));
-  EXPECT_EQ(seen, SlideBackPath(target, home));  // from where it was snapped, home
+  ExpectFramesAlong(seen, SlideBackPath(target, home), target);  // from where it was snapped, home
   ExpectAtHome(kOwnReserve);
   EXPECT_EQ(Pile(kOwnReserve)->card(), kQueenOfDiamonds);
+}
+
+TEST_F(MousePlayTest, ASlidingFaceHidesTheBackBelowItAtItsCorners) {
+  view.SetPictures(RoundedFacePictures());
+  StartLocalTurn(QuietPosition);
+  int steps = 0;
+  platform.onPause = [&] {
+    ++steps;
+    ExpectTableAtCorners(view, Pile(kOwnReserve));
+  };
+  Drag(kOwnReserve, {PileKind::Opponent, kReserve});  // a Queen of diamonds on an Ace of spades
+  platform.onPause = nullptr;
+  EXPECT_GE(steps, 2);  // at least one frame on the way, then home
+  ExpectAtHome(kOwnReserve);
+  EXPECT_EQ(view.boardScene().picSmoke->shows(), CardItem::Shows::Back);  // still beneath it
+  ExpectTableAtCorners(view, Pile(kOwnReserve));
 }
 
 TEST_F(MousePlayTest, PressAndReleaseWithoutMovingDoesNothing) {
@@ -136,7 +153,7 @@ TEST_F(MousePlayTest, DoubleClickSendsATableauCardFlyingToACenter) {
   EXPECT_EQ(game.state.TableauTop(2), kKingOfClubs);
   EXPECT_EQ(Pile({PileKind::Tableau, 2})->card(), kKingOfClubs);
   ExpectAtHome({PileKind::Tableau, 2});
-  EXPECT_GE(platform.pauses.size(), 2u);  // it flew, step by step
+  EXPECT_GE(platform.pauses.size(), 2u);  // it flew, frame by frame
 }
 
 TEST_F(MousePlayTest, APressDuringAFlightStartsNoSecondMove) {

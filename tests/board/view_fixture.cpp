@@ -1,8 +1,11 @@
 #include "view_fixture.h"
 
+#include "board/board_fit.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <memory>
+#include <vector>
 
 namespace cv::test {
 
@@ -64,6 +67,51 @@ BoardPictures PlaceholderPictures() {
   return p;
 }
 
+BoardPictures RoundedFacePictures() {
+  BoardPictures p = PlaceholderPictures();
+  QPainter painter(&p.faceSheet);
+  painter.setCompositionMode(QPainter::CompositionMode_Clear);
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 13; ++column) {
+      const QRect cell(column * 71 + 1, row * 96, 71, 96);
+      for (QPoint corner : {cell.topLeft(), cell.topRight(), cell.bottomLeft(), cell.bottomRight()})
+        painter.fillRect(QRect(corner - QPoint(2, 2), QSize(5, 5)).intersected(cell), Qt::transparent);
+    }
+  return p;
+}
+
+namespace {
+// The board at design size, one scene pixel to one image pixel.
+QImage DrawBoard(BoardView& view) {
+  QImage image(view.layout().board, QImage::Format_ARGB32);
+  image.fill(QColor(1, 2, 3));
+  QPainter painter(&image);
+  view.boardScene().scene().render(&painter, QRectF(image.rect()), QRectF(image.rect()));
+  return image;
+}
+}  // namespace
+
+void ExpectTableAtCorners(BoardView& view, const CardItem* card) {
+  const QImage drawn = DrawBoard(view);
+  std::vector<QGraphicsItem*> hidden;
+  for (QGraphicsItem* item : view.boardScene().scene().items())
+    if (dynamic_cast<CardItem*>(item) && item->isVisible()) {
+      item->hide();
+      hidden.push_back(item);
+    }
+  const QImage table = DrawBoard(view);
+  for (QGraphicsItem* item : hidden) item->show();
+
+  const QPoint at = card->pos().toPoint();
+  EXPECT_EQ(drawn.pixelColor(at + QPoint(35, 48)), FaceColour(card->card())) << "the card itself is drawn";
+  for (QPoint corner : {QPoint(0, 0), QPoint(70, 0), QPoint(0, 95), QPoint(70, 95)}) {
+    const QPoint p = at + corner;
+    if (drawn.rect().contains(p)) {
+      EXPECT_EQ(drawn.pixelColor(p), table.pixelColor(p)) << "at " << p.x() << "," << p.y();
+    }
+  }
+}
+
 void EventPlatform::Pause(double seconds) {
   RecordingPlatform::Pause(seconds);
   QCoreApplication::processEvents();
@@ -80,7 +128,7 @@ BoardFixture::BoardFixture() {
   game.SpeedDelay = 0;
   game.prefs.AnimSteps = 2;
   game.PlayerName = "Tester";
-  view.resize(view.layout().board);
+  view.resize(ShownBoard(view.layout()).size());  // design size: one board pixel a pixel
   view.show();
   view.ClearBoard();
 }

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QColor>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "board/board_pictures.h"
 #include "board/board_status_bar.h"
@@ -24,6 +26,12 @@ BoardPictures PlaceholderPictures();
 QColor FaceColour(Card card);
 inline const QColor kBackColour(20, 40, 160);
 inline const QColor kMetalEmpty(128, 128, 128), kWoodEmpty(200, 160, 100);
+// The same with every face's corners left clear, as rounded card art leaves them.
+BoardPictures RoundedFacePictures();
+
+// At the corners of a card picture the board shows what it would show with no card
+// picture at all: nothing of a card beneath shows through.
+void ExpectTableAtCorners(BoardView& view, const CardItem* card);
 
 // Pauses let window events run but take no time, so games play at once.
 class EventPlatform : public RecordingPlatform {
@@ -32,6 +40,20 @@ class EventPlatform : public RecordingPlatform {
   void ProcessEvents() override;
   std::function<void()> onPause;
 };
+
+// The positions a moving picture was seen at, one per pause, starting at `start`:
+// frames along the path in its order, no more than one per display refresh (a step
+// comes due every 1/400 s, a frame every 1/60 s).
+inline void ExpectFramesAlong(const std::vector<QPoint>& seen, const std::vector<QPoint>& path, QPoint start) {
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.front(), start);
+  auto at = path.begin();
+  for (size_t i = 1; i < seen.size(); ++i) {
+    at = std::find(at, path.end(), seen[i]);
+    ASSERT_NE(at, path.end()) << "frame " << i << " is off the path or goes back";
+  }
+  EXPECT_LE(seen.size(), path.size() / 6 + 3) << "more frames than the display refreshes";
+}
 
 // Made before any widget of the fixture.
 struct WithApp {

@@ -84,6 +84,20 @@ TEST(GameRec, RoundTripKeepsTheWholePosition) {
   EXPECT_EQ(l.msg, "game  3" + std::string(23, ' '));
 }
 
+TEST(GameRec, LabelIsThirtyLatin1Characters) {
+  const std::string description = "Ação às três: João e Conceição";  // 30 characters, 37 bytes
+  GameRec rec;
+  rec.label = description;
+  const GameRecBytes b = EncodeGameRec(rec);
+  EXPECT_EQ(std::memcmp(b.data() + 1814, "A\xe7\xe3o \xe0s tr\xeas: Jo\xe3o e Concei\xe7\xe3o", 30), 0);
+  EXPECT_EQ(DecodeGameRec(b).label, description);
+
+  // A single-byte label from an older file reads as its letters.
+  GameRecBytes old{};
+  std::memcpy(old.data() + 1814, "^^J\xfcrgen                      ", 30);
+  EXPECT_EQ(LoadGameRec(DecodeGameRec(old), rec.position).msg, "Jürgen" + std::string(22, ' '));
+}
+
 TEST(GameRec, StoredReserveDownZeroMeansAllButTheTop) {
   GameState s;
   test::SetReserve(s, 0, {1, 2, 3, 4});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/game.h"
 #include "engine/invariants.h"
 #include "support/fakes.h"
@@ -110,6 +112,49 @@ TEST_F(Moves, ReserveTurnsItsCardsUpOneByOne) {
   EXPECT_EQ(s().ReserveDown[1], 0);
   EXPECT_EQ(table.CountLabel(PileKind::Opponent, kReserve), "");
   EXPECT_TRUE(table.shown.back().empty);
+}
+
+TEST_F(Moves, OnlyAFaceDownCardIsTurnedUpWhenTheReserveTopLeaves) {
+  struct Case {
+    const char* name;
+    int owner;
+    std::initializer_list<int> reserve;
+    int down, downAfter;
+    bool turned;
+  };
+  const Case cases[] = {
+      {"the player's top card uncovers a face-down one", 0, {1, 2, 3}, 2, 1, true},
+      {"the computer's likewise", 1, {1, 2, 3}, 2, 1, true},
+      {"a loaded card uncovers the face-up card it lay on", 0, {1, 2, 3, 4}, 2, 2, false},
+      {"the computer's loaded card likewise", 1, {1, 2, 3, 4}, 2, 2, false},
+      {"a Reserve face up throughout stays so", 1, {1, 2}, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    s() = test::QuietBoard();
+    s().Turn = static_cast<int16_t>(c.owner == 0 ? 1 : 2);
+    SetReserve(s(), c.owner, c.reserve, c.down);
+    const PileKind own = Game::OwnerKind(c.owner);
+    const Card below = s().Reserve[c.owner][s().ReserveCnt[c.owner] - 1];
+    if (c.owner == 1) {
+      // The computer's card flies off a card back exactly when a face-down card lies below.
+      const UnderCard under = game.UnderCardForFlight(own, kReserve);
+      EXPECT_EQ(under.kind, c.turned ? UnderCard::Back : UnderCard::Face) << c.name;
+      if (!c.turned) {
+        EXPECT_EQ(under.card, below) << c.name;
+      }
+    }
+    table.shown.clear();
+    Select(own, kReserve);
+    game.PlaceOnTableau(1);
+    game.TakeFromSource(own, kReserve);
+    EXPECT_EQ(s().ReserveDown[c.owner], c.downAfter) << c.name;
+    const bool backShown = std::any_of(table.shown.begin(), table.shown.end(), [&](const test::ShownCard& x) {
+      return x.kind == own && x.index == kReserve && x.card == 0 && !x.empty;
+    });
+    EXPECT_EQ(backShown, c.turned) << c.name;
+    ASSERT_FALSE(table.shown.empty());
+    EXPECT_EQ(table.shown.back().card, below) << c.name;  // the new top, face up
+  }
 }
 
 TEST_F(Moves, LoadedCardLiesFaceUpAndLeavesTheFaceDownPartAlone) {

@@ -79,6 +79,27 @@ const Case kCases[] = {
     {"the opponent's empty reserve", [](GameState& s) { SetTableau(s, 1, {1}); SetReserve(s, 1, {}); }, Tab(1), Opp(kReserve), 3},
     {"the opponent's stock", [](GameState& s) { SetTableau(s, 1, {1}); SetStock(s, 1, {2}); }, Tab(1), Opp(kStock), 0},
     {"a tableau card to own waste", [](GameState& s) { SetTableau(s, 1, {1}); }, Tab(1), kWastePile, 0},
+    // The compulsory plays bind the Stock and the Reserve card wherever they go, and
+    // nothing else.
+    {"stock card that fits the last foundation loaded onto the opponent's reserve",
+     [](GameState& s) { SetStock(s, 0, {28}); SetCenter(s, 8, {27}); SetReserve(s, 1, {29}); }, kStockPile,
+     Opp(kReserve), 11},
+    {"reserve card that fits the center loaded onto the opponent's waste",
+     [](GameState& s) { SetReserve(s, 0, {1}); SetWaste(s, 1, {2}); }, kReservePile, Opp(kWaste), 13},
+    {"stock card loaded while the last tableau pile is empty",
+     [](GameState& s) { SetReserve(s, 0, {5}); SetStock(s, 0, {20}); SetWaste(s, 1, {21}); SetTableau(s, 8, {}); },
+     kStockPile, Opp(kWaste), 7},
+    {"stock card on own waste although it fits a tableau and the opponent's reserve",
+     [](GameState& s) { SetStock(s, 0, {20}); SetTableau(s, 3, {8}); SetReserve(s, 1, {21}); }, kStockPile, kWastePile,
+     kAllowed},
+    {"reserve card loaded while a tableau pile is empty",
+     [](GameState& s) { SetReserve(s, 0, {4}); SetReserve(s, 1, {5}); SetTableau(s, 2, {}); }, kReservePile,
+     Opp(kReserve), kAllowed},
+    {"tableau card to an empty tableau while the reserve holds cards",
+     [](GameState& s) { SetReserve(s, 0, {5}); SetTableau(s, 1, {34}); SetTableau(s, 2, {}); }, Tab(1), Tab(2), kAllowed},
+    {"tableau card that fits the center moved to another tableau",
+     [](GameState& s) { SetReserve(s, 0, {5}); SetTableau(s, 1, {14}); SetTableau(s, 2, {2}); }, Tab(1), Tab(2),
+     kAllowed},
 };
 
 }  // namespace

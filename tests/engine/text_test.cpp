@@ -29,6 +29,9 @@ TEST(Latin1, NamesSurviveTheRoundTrip) {
 
 TEST(Latin1, CharactersOutsideAreMarkedAndMalformedBytesKept) {
   EXPECT_FALSE(IsLatin1Text("\u0141\u00f3d\u017a"));
+  EXPECT_EQ(FirstOutsideLatin1("\u00f3d\u017a\u0141"), "\u017a");
+  EXPECT_EQ(FirstOutsideLatin1("ab\xf0\x9f\x82\xa1"), "\xf0\x9f\x82\xa1");
+  EXPECT_EQ(FirstOutsideLatin1("J\u00fcrgen"), "");
   EXPECT_EQ(ToLatin1("\u0141\u00f3d\u017a"), "?\xf3" "d?");
   EXPECT_EQ(ToLatin1("\xf0\x9f\x82\xa1!"), "?!");
   // A lone high byte (an old single-byte name) is taken as that character.

@@ -123,5 +123,73 @@ TEST_F(ComputerTurnTest, ClosingEndsTheTurnEarly) {
   EXPECT_TRUE(platform.pauses.empty());
 }
 
+// Where each card of the turn flew, as "picOpponent2>picCenter1".
+std::vector<std::string> Paths(const std::vector<test::Flight>& flights) {
+  std::vector<std::string> paths;
+  for (const test::Flight& f : flights)
+    paths.push_back(std::string(PileKindName(f.fromKind)) + std::to_string(f.fromIndex) + ">" +
+                    std::string(PileKindName(f.toKind)) + std::to_string(f.toIndex));
+  return paths;
+}
+
+// Every kind of move open at once: each card fits one place only, so the order of the
+// flights is the order in which the turn asks for the moves.
+void EveryKindOfMove(GameState& s) {
+  SetReserve(s, 1, {36, 33, 14});         // ten, seven of hearts, ace of diamonds on top
+  SetStock(s, 1, {44, 19, 4, 51, 27});    // ace of hearts, queen of spades, four of clubs, six of diamonds
+  SetWaste(s, 0, {22});                   // nine of diamonds takes the eight
+  SetTableau(s, 2, {13, 40});             // ace of spades
+  SetTableau(s, 3, {13, 8});              // eight of clubs takes the seven of hearts
+  SetTableau(s, 4, {13, 21});             // eight of diamonds, for the player's Waste
+  SetTableau(s, 5, {13, 26});             // king of diamonds takes the queen of spades
+  SetTableau(s, 6, {13, 10});             // ten of clubs, onto
+  SetTableau(s, 7, {13, 37});             // the jack of hearts
+  SetTableau(s, 8, {13, 28});             // two of hearts, once its ace is there
+}
+
+// An empty Tableau pile besides a Reserve card for a Tableau pile and a Stock card for
+// the player's Reserve.
+void AGapToFill(GameState& s) {
+  SetReserve(s, 1, {36, 33});
+  SetStock(s, 1, {44, 19, 4});
+  SetTableau(s, 3, {13, 8});
+  SetTableau(s, 8, {});
+}
+
+TEST_F(ComputerTurnTest, AsksForItsMovesInItsFixedOrder) {
+  struct Case {
+    const char* name;
+    void (*position)(GameState&);
+    int turnCount;
+    std::vector<std::string> flights;
+  };
+  const Case cases[] = {
+      {"Reserve, Tableau and Stock to the Center, Stock and Reserve to the Tableau, loading, Tableau to Tableau",
+       EveryKindOfMove, 2,
+       {"picOpponent2>picCenter1", "picTableau2>picCenter2", "picOpponent1>picCenter3", "picTableau8>picCenter3",
+        "picOpponent1>picTableau5",
+        "picOpponent2>picTableau3", "picOpponent1>picPlayer2", "picTableau4>picPlayer3", "picTableau6>picTableau7"}},
+      {"on the first turn the Tableau goes to the Center before anything else", EveryKindOfMove, 1,
+       {"picTableau2>picCenter1", "picOpponent2>picCenter2", "picOpponent1>picCenter3", "picTableau8>picCenter3",
+        "picOpponent1>picTableau5",
+        "picOpponent2>picTableau3", "picOpponent1>picPlayer2", "picTableau4>picPlayer3", "picTableau6>picTableau7"}},
+      {"an empty pile is filled only when nothing else is left", AGapToFill, 2,
+       {"picOpponent2>picTableau3", "picOpponent1>picPlayer2", "picOpponent2>picTableau8"}},
+      {"on the first turn it is filled from the Reserve at once", AGapToFill, 1,
+       {"picOpponent2>picTableau8", "picOpponent1>picPlayer2", "picTableau8>picTableau3", "picOpponent2>picTableau8"}},
+  };
+  for (const Case& c : cases) {
+    s() = test::QuietBoard();
+    s().Turn = 2;
+    s().TurnCount = static_cast<int16_t>(c.turnCount);
+    SetReserve(s(), 0, {5});  // five of clubs takes the four
+    c.position(s());
+    table.flights.clear();
+    computer.ComputerTurn();
+    EXPECT_EQ(Paths(table.flights), c.flights) << c.name;
+    EXPECT_EQ(s().Turn, 1) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace cv

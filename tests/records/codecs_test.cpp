@@ -136,6 +136,63 @@ TEST(HighScoreRecord, FieldsAtTheirOffsets) {
   EXPECT_EQ(DecodeHighScoreRec(b).date, 0.0);
 }
 
+// The name fields of all three records hold one Latin-1 byte a character and give the
+// same name back.
+TEST(RecordTexts, NamesAreStoredAsLatin1CutByCharacters) {
+  const struct {
+    const char* what;
+    std::string name;    // as typed (UTF-8)
+    std::string stored;  // the 20 bytes of the field, blanks left out
+    std::string back;    // as read again
+  } cases[] = {
+      {"accents", "Ana Lúcia Conceição", "Ana L\xfa" "cia Concei\xe7\xe3o", "Ana Lúcia Conceição"},
+      {"umlaut", "Jürgen", "J\xfcrgen", "Jürgen"},
+      {"cut by characters", "Ana Lúcia Conceição da Silva", "Ana L\xfa" "cia Concei\xe7\xe3o ", "Ana Lúcia Conceição"},
+      {"a full field of accents", "ÉÈÊËÀÂÄÇÎÏÔÖÙÛÜÿéèêëà",
+       "\xc9\xc8\xca\xcb\xc0\xc2\xc4\xc7\xce\xcf\xd4\xd6\xd9\xdb\xdc\xff\xe9\xe8\xea\xeb", "ÉÈÊËÀÂÄÇÎÏÔÖÙÛÜÿéèêë"},
+      {"outside Latin-1", "Łódź", "?\xf3" "d?", "?ód?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<uint8_t> field(20, 0);
+    Text(field, 0, 20, c.stored);
+    const auto at = [&](const std::vector<uint8_t>& b, size_t offset) {
+      return std::vector<uint8_t>(b.begin() + offset, b.begin() + offset + 20);
+    };
+
+    PlayerRec player;
+    player.name = c.name;
+    const auto playerBytes = EncodePlayerRec(player);
+    EXPECT_EQ(at(playerBytes, 0), field);
+    EXPECT_EQ(DecodePlayerRec(playerBytes).name, c.back);
+
+    NetScoreRec opponent;
+    opponent.name = c.name;
+    const auto opponentBytes = EncodeNetScoreRec(opponent);
+    EXPECT_EQ(at(opponentBytes, 0), field);
+    EXPECT_EQ(DecodeNetScoreRec(opponentBytes).name, c.back);
+
+    const auto scoreBytes = EncodeHighScoreRec({46000.0, c.name, 61, 0.5});
+    EXPECT_EQ(at(scoreBytes, 8), field);
+    EXPECT_EQ(DecodeHighScoreRec(scoreBytes).name, c.back);
+  }
+}
+
+TEST(RecordTexts, FileNameFieldsReadAsLatin1) {
+  std::vector<uint8_t> player = PlayerBytes();
+  Text(player, 22, 40, "Caf\xe9 cr\xe8me.gif");
+  EXPECT_EQ(DecodePlayerRec(player).prefs.BackgroundName, "Café crème.gif");
+  EXPECT_EQ(EncodePlayerRec(DecodePlayerRec(player)), player);
+
+  std::vector<uint8_t> opponent(134, 0);
+  Text(opponent, 0, 20, "J\xfcrgen");
+  Text(opponent, 20, 50, "j\xfcrgen.jpg");
+  const NetScoreRec r = DecodeNetScoreRec(opponent);
+  EXPECT_EQ(r.name, "Jürgen");
+  EXPECT_EQ(r.avatar, "jürgen.jpg");
+  EXPECT_EQ(EncodeNetScoreRec(r), opponent);
+}
+
 TEST(FreshPlayerFile, EmptyPlayersAndProgramRecordThenTheComputersDefaults) {
   test::TempHome home;
   const std::string path = home.Data("fresh.sav");

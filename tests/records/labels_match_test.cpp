@@ -31,6 +31,7 @@ TEST(SlotLabels, StoredLabel) {
       {"Sunday", 2, true, false, "Match Sunday"},
       {"Sunday", 2, false, true, "^^Sunday"},
       {"A description that is far longer than thirty", 1, false, false, "A description that is far long"},
+      {"Ação às três: João e Conceição", 1, false, true, "^^Ação às três: João e Conceiç"},  // cut by characters
   };
   for (const Case& c : cases) EXPECT_EQ(FinalSaveLabel(c.typed, c.slot, c.match, c.net), c.stored) << c.typed;
 }

@@ -80,6 +80,29 @@ TEST_F(NameDialogTest, NamesAreComparedExactly) {
   EXPECT_EQ(records.players.PlayerRecord, 1);
 }
 
+TEST_F(NameDialogTest, AccentedNamesAreFoundAgainFromTheList) {
+  Open();
+  {
+    NameDialog dialog(game, records, nullptr);
+    Enter(dialog, "Ana Lúcia Conceição");
+  }
+  {
+    NameDialog dialog(game, records, nullptr);
+    Enter(dialog, QString::fromUtf8("Ju\u0308rgen"));  // the accent typed as a letter of its own
+  }
+  EXPECT_EQ(Player(2).name, "Jürgen");
+  for (const char* name : {"Ana Lúcia Conceição", "Jürgen"}) {
+    NameDialog dialog(game, records, nullptr);
+    auto* box = Control<QComboBox>(dialog, "Combo1");
+    box->setCurrentIndex(box->findText(name));
+    ASSERT_EQ(box->currentText(), name);
+    test::Click(dialog, "cmdOK");
+    EXPECT_EQ(game.PlayerName, name);
+  }
+  EXPECT_EQ(records.players.PlayerRecord, 2);
+  EXPECT_EQ(Player(3).name, "");  // nobody was created twice
+}
+
 TEST_F(NameDialogTest, ChoosingAnotherPlayerStoresTheCurrentPreferencesFirst) {
   OpenWithPlayer("Anna");
   AddPlayers({"Bob"});
@@ -116,6 +139,8 @@ TEST_F(NameDialogTest, RefusedNamesKeepTheDialogOpenAndThePlayerUnchanged) {
               "/ \\ : * . ? ! < > | \"\r\n\r\nPlease re-enter."},
       {"Mr. X", "Non-standard filename character|Please do not use the following characters:  \r\n\r\n"
                 "/ \\ : * . ? ! < > | \"\r\n\r\nPlease re-enter."},
+      {"Łukasz", "Unsupported character|The character \"Ł\" cannot be stored in a player name.\r\n\r\n"
+                 "Please use only letters of Western European languages."},
   };
   OpenWithPlayer("Anna");
   for (const auto& c : cases) {

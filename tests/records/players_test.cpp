@@ -54,6 +54,27 @@ TEST_F(PlayersTest, NamesCompareExactlyAfterTrimmingAndCutting) {
   EXPECT_EQ(records.players.PlayerRecord, 3);
 }
 
+TEST_F(PlayersTest, AccentedNamesFindTheirOwnRecordAgain) {
+  OpenWithPlayer("Anna");
+  // Written by the single-byte program before: the name field holds 0xFC for the u-umlaut.
+  std::vector<uint8_t> juergen = EncodePlayerRec(Player(kComputerRecord));
+  test::Text(juergen, 0, 20, "J\xfcrgen");
+  records.players.file().Write(2, juergen);
+
+  ASSERT_EQ(records.players.ChoosePlayer("Ana Lúcia Conceição"), Choice::Created);
+  EXPECT_EQ(records.players.PlayerRecord, 3);
+  EXPECT_EQ(game.PlayerName, "Ana Lúcia Conceição");
+  EXPECT_EQ(records.players.ChoosePlayer("Jürgen"), Choice::Switched);
+  EXPECT_EQ(records.players.PlayerRecord, 2);
+  EXPECT_EQ(game.PlayerName, "Jürgen");
+  EXPECT_EQ(records.players.ChoosePlayer("Ana Lúcia Conceição"), Choice::Switched);
+  EXPECT_EQ(records.players.PlayerRecord, 3);
+
+  // A name the file could only hold with question marks is not stored.
+  EXPECT_EQ(records.players.ChoosePlayer("Łódź"), Choice::Unchanged);
+  EXPECT_EQ(Player(4).name, "");
+}
+
 TEST_F(PlayersTest, ANewPlayerNeverOverwritesAnExistingOne) {
   Open();
   for (const char* n : {"A", "B", "C"}) records.players.ChoosePlayer(n);

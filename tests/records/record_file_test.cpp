@@ -53,6 +53,17 @@ TEST_F(RecordFileTest, AMissingFileIsCreatedOnlyWhenAskedFor) {
   EXPECT_TRUE(std::filesystem::exists(home.Data("missing.dat")));
 }
 
+TEST_F(RecordFileTest, AFolderInPlaceOfTheFileIsReportedAsAFolder) {
+  std::filesystem::create_directory(home.Data("r.dat"));
+  EXPECT_FALSE(file.Open(home.Data("r.dat"), true));
+  EXPECT_FALSE(file.IsOpen());
+  EXPECT_FALSE(file.Write(1, std::vector<uint8_t>(10, 'z')));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_NE(reports[0].find("it is a folder, not a file"), std::string::npos) << reports[0];
+  EXPECT_EQ(reports[0].find("permissions"), std::string::npos) << reports[0];
+  EXPECT_TRUE(std::filesystem::is_directory(home.Data("r.dat")));
+}
+
 TEST_F(RecordFileTest, AFullDiskIsReportedOnceUntilAWriteSucceedsAgain) {
   ASSERT_TRUE(file.Open("/dev/full", false));
   EXPECT_FALSE(file.Write(1, std::vector<uint8_t>(10, 'z')));
@@ -68,7 +79,7 @@ TEST_F(RecordFileTest, AFullDiskIsReportedOnceUntilAWriteSucceedsAgain) {
 }
 
 TEST_F(RecordFileTest, AFileThatCannotBeWrittenIsReportedOnceAndStillRead) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  if (geteuid() == 0) GTEST_SKIP() << "runs as root, whom file permissions do not stop";
   test::SetFileBytes(home.Data("r.dat"), std::vector<uint8_t>(10, 'y'));
   std::filesystem::permissions(home.Data("r.dat"), std::filesystem::perms::owner_read);
   ASSERT_TRUE(file.Open(home.Data("r.dat"), true));
@@ -81,7 +92,7 @@ TEST_F(RecordFileTest, AFileThatCannotBeWrittenIsReportedOnceAndStillRead) {
 }
 
 TEST_F(RecordFileTest, AFolderThatCannotBeWrittenIsReported) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  if (geteuid() == 0) GTEST_SKIP() << "runs as root, whom file permissions do not stop";
   std::filesystem::permissions(home.path + "/Data", std::filesystem::perms::owner_read |
                                                         std::filesystem::perms::owner_exec);
   EXPECT_FALSE(file.Open(home.Data("new.dat"), true));

@@ -186,6 +186,31 @@ TEST_F(SaveDialogTest, CancelAsksOnlyWhenASlotWasChosenForSaving) {
   }
 }
 
+TEST_F(SaveDialogTest, AccentedDescriptionsComeBackWholeAndOthersAreRefused) {
+  OpenWithPlayer("Anna");
+  DealLocalFirst();
+  const QString description = "Ação às três: João e Conceição";  // 30 characters
+  {
+    SaveDialog dialog(game, records, SaveDialog::kSave, false);
+    dialog.show();
+    ClickBox(dialog, 3);
+    Box(dialog, 3)->setText("Partie à Łódź");
+    test::Click(dialog, "cmdSave");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(Control<QLabel>(dialog, "Label1")->text(), "\"Ł\" cannot be stored: please retype.");
+    EXPECT_EQ(platform.beeps, 1);
+    Box(dialog, 3)->setText(description);
+    test::Click(dialog, "cmdSave");
+    ASSERT_FALSE(dialog.DialogCancelled());
+    EXPECT_EQ(dialog.SaveLabel(), description.toStdString());
+    records.saved.SaveGame(dialog.SaveSlot(), dialog.SaveLabel());
+  }
+  for (int mode : {SaveDialog::kSave, SaveDialog::kRestore}) {
+    SaveDialog dialog(game, records, mode, false);
+    EXPECT_EQ(Box(dialog, 3)->text(), description) << mode;
+  }
+}
+
 TEST_F(SaveDialogTest, NetworkSavesAreRestoredOnlyOnline) {
   OpenWithPlayer("Anna");
   DealLocalFirst();

@@ -208,6 +208,22 @@ TEST_F(SavedGamesTest, DamagedOrEmptyRecordsAreRefusedAndTheGameGoesOn) {
   EXPECT_EQ(StoredPosition(13), StoredPosition(2));
 }
 
+TEST_F(SavedGamesTest, WithoutAnUndoFileTheGameGoesOnUnaskedAndOnlyBackspaceIsLost) {
+  std::filesystem::create_directory(home.Data("~tempmoves.sav"));  // the scratch file cannot be made
+  OpenWithPlayer("Anna");
+  DealLocalFirst();
+  const GameRecBytes dealt = Position(game.state);
+  Move();
+  const GameRecBytes moved = Position(game.state);
+  records.saved.UndoMove();
+  EXPECT_EQ(Position(game.state), moved);
+  records.saved.UndoTurn();  // Delete goes by the turn backup
+  EXPECT_EQ(Position(game.state), dealt);
+  records.Shutdown(std::nullopt);
+  EXPECT_TRUE(platform.boxes.empty());
+  EXPECT_TRUE(std::filesystem::is_directory(home.Data("~tempmoves.sav")));
+}
+
 TEST_F(SavedGamesTest, TheUndoFileIsDeletedAtShutdown) {
   OpenWithPlayer("Anna");
   DealLocalFirst();

@@ -1,0 +1,17 @@
+#pragma once
+// How the board fills the window: the whole of it, as large as the window allows.
+#include <QRect>
+#include <QSize>
+
+#include "board/layout.h"
+
+namespace cv {
+
+// The part of the scene the window shows: the board surface and, above its top edge,
+// the structure's top picture (the building's roof), which would otherwise be cut.
+QRect ShownBoard(const BoardLayout& layout);
+
+// The largest scale at which `shown` fits whole into `room`; 0 when either is empty.
+double FitScale(QSize room, QSize shown);
+
+}  // namespace cv
