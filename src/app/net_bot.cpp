@@ -29,6 +29,10 @@ void Log(const std::string& line) {
 // log, questions are answered No (nothing to save, nothing to end).
 class BotPlatform : public HeadlessPlatform {
  public:
+  // Every run deals other games: the seeds start from the clock and the process.
+  BotPlatform()
+      : HeadlessPlatform(static_cast<uint64_t>(QDateTime::currentMSecsSinceEpoch()) * 1000003u ^
+                         static_cast<uint64_t>(QCoreApplication::applicationPid())) {}
   // Nobody watches the cards move: the game's pauses are kept short.
   void Pause(double seconds) override { pause_.Pause(std::min(seconds, 0.02)); }
   // The bot's own waits, at their full length.
