@@ -31,10 +31,12 @@ void Usage() {
                "         plays N games of the computer against a rules-abiding bot with no window;\n"
                "         with --home the results go into the player and score files of program folder DIR\n"
                "       corvalle --host [ADDRESS:]PORT --bot [--home DIR] [--name NAME] [--games N] [--next-game S]\n"
+               "             [--trace]\n"
                "         no window: hosts online games on PORT (0: any free port, logged) and plays them with the\n"
                "         bot, a new game S seconds (default 3) after each end; stops after N games or on SIGTERM\n"
-               "       corvalle --connect HOST:PORT --bot [--home DIR] [--name NAME]\n"
-               "         no window: joins the host and plays its side with the bot until the host ends\n");
+               "       corvalle --connect HOST:PORT --bot [--home DIR] [--name NAME] [--trace]\n"
+               "         no window: joins the host and plays its side with the bot until the host ends\n"
+               "       --trace logs every protocol line sent (>) and received (<) with microseconds since the start\n");
 }
 
 std::optional<std::string> EnvText(const char* name) {
@@ -157,6 +159,8 @@ int RunNetBotCommand(int argc, char** argv) {
     } else if (a == "--games" && more && ParseNumber(argv[i + 1], n) && n <= 1000000) {
       opt.games = static_cast<int>(n);
       ++i;
+    } else if (a == "--trace") {
+      opt.trace = true;
     } else if (a == "--next-game" && more) {
       char* end = nullptr;
       opt.nextGameDelay = std::strtod(argv[++i], &end);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <cstdio>
 
 #include "engine/text.h"
@@ -87,6 +88,37 @@ class LogView : public NetView {
   bool RunRestoreDialog(bool&) override { return false; }
 };
 
+// The sockets, each protocol line in and out logged with the microseconds since the
+// start when tracing: the figures the network benchmark reads.
+class TracedLink : public QtNetLink {
+ public:
+  explicit TracedLink(bool trace) : trace_(trace) {
+    clock_.start();
+    if (trace_)
+      connect(this, &QtNetLink::dataArrived, this, [this](int element, const QByteArray& bytes) {
+        Trace(element, "<", std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+      });
+  }
+  void Send(int element, std::string_view bytes) override {
+    if (trace_) Trace(element, ">", bytes);
+    QtNetLink::Send(element, bytes);
+  }
+  // Microseconds since the program started.
+  long long Micros() const { return clock_.nsecsElapsed() / 1000; }
+
+ private:
+  void Trace(int element, const char* way, std::string_view bytes) const {
+    const std::string us = std::to_string(Micros());
+    for (size_t at = 0; at < bytes.size();) {
+      const size_t end = std::min(bytes.find('\n', at), bytes.size());
+      Log("trace " + us + " " + std::to_string(element) + way + " " + std::string(bytes.substr(at, end - at)));
+      at = end + 1;
+    }
+  }
+  bool trace_;
+  QElapsedTimer clock_;
+};
+
 int Winner(const GameState& s) {
   for (int owner = 0; owner < 2; ++owner)
     if (s.StockCnt[owner] == 0 && s.WasteCnt[owner] == 0) return owner;
@@ -98,7 +130,7 @@ int Winner(const GameState& s) {
 class NetBot {
  public:
   explicit NetBot(const NetBotOptions& o)
-      : opt_(o), game_(table_, platform_), records_(game_), net_(game_, records_, link_, view_),
+      : opt_(o), game_(table_, platform_), records_(game_), link_(o.trace), net_(game_, records_, link_, view_),
         sockets_(game_, platform_, link_, net_, view_), bot_(game_) {}
 
   int Run();
@@ -129,7 +161,7 @@ class NetBot {
   BotPlatform platform_;
   Game game_;
   Records records_;
-  QtNetLink link_;
+  TracedLink link_;
   LogView view_;
   NetGame net_;
   NetSockets sockets_;
@@ -167,6 +199,7 @@ bool NetBot::GoOnline() {
     if (game_.netState != 0 && game_.netRole == 1) Log("listening on port " + std::to_string(sockets_.ListeningPort()));
   } else {
     sockets_.HostIP = opt_.address;
+    if (opt_.trace) Log("trace " + std::to_string(link_.Micros()) + " 0 connecting");
     sockets_.ConnectToHost();
   }
   if (game_.netRole == 9) {

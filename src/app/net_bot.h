@@ -14,6 +14,7 @@ struct NetBotOptions {
   std::string name = "Practice Bot";
   double nextGameDelay = 3.0;        // host: seconds between one game's end and the next deal
   int games = 0;                     // host: stop after this many finished games (0: no limit)
+  bool trace = false;                // log every protocol line sent and received, timed in microseconds
 };
 
 // Needs a running QCoreApplication. Returns the process's exit code.
