@@ -6,6 +6,6 @@ target_link_libraries(net_shell_tests PRIVATE corvalle_net_ui corvalle_qtplatfor
 
 # The practice host and a joiner as two real programs.
 corvalle_test(net_process_tests two_processes_test.cpp)
-target_link_libraries(net_process_tests PRIVATE Qt6::Core)
+target_link_libraries(net_process_tests PRIVATE corvalle_records Qt6::Core)
 target_compile_definitions(net_process_tests PRIVATE CORVALLE_BIN="$<TARGET_FILE:corvalle>")
 add_dependencies(net_process_tests corvalle corvalle_program_folder)

@@ -10,7 +10,18 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "records/net_rec.h"
+#include "records/record_file.h"
+
 namespace {
+
+// The one opponent's record in a player's network score file, as the Internet scores
+// tab reads it.
+cv::NetScoreRec OnlyOpponent(const QString& netFile) {
+  cv::RecordFile file(cv::kNetRecSize);
+  if (!file.Open(netFile.toStdString(), false) || file.RecordCount() != 1) return {};
+  return cv::DecodeNetScoreRec(file.Read(1));
+}
 
 bool WaitFor(QProcess& p, const std::function<bool()>& done, int ms) {
   QElapsedTimer t;
@@ -58,9 +69,18 @@ TEST(TwoProcesses, HostAndJoinerPlaySeveralGamesToTheEnd) {
   EXPECT_EQ(remote.exitCode(), 0);
   EXPECT_EQ(hostLog.count("game over:"), kGames) << hostLog.toStdString();
   EXPECT_EQ(remoteLog.count("game over:"), kGames) << remoteLog.toStdString();
-  // Both sides kept the games in their network score files.
-  EXPECT_TRUE(QFile::exists(hostHome.path() + "/user/Hosta.net"));
-  EXPECT_TRUE(QFile::exists(remoteHome.path() + "/user/Remo.net"));
+  // Both sides kept every game against the other in their network score files, the
+  // wins of the two adding up.
+  const cv::NetScoreRec atHost = OnlyOpponent(hostHome.path() + "/user/Hosta.net");
+  const cv::NetScoreRec atRemote = OnlyOpponent(remoteHome.path() + "/user/Remo.net");
+  EXPECT_EQ(atHost.name, "Remo");
+  EXPECT_EQ(atRemote.name, "Hosta");
+  for (const cv::NetScoreRec& r : {atHost, atRemote}) {
+    EXPECT_EQ(r.entries[0].Played, kGames);
+    EXPECT_EQ(r.entries[3].Played, kGames);
+    EXPECT_EQ(r.entries[0].Won + r.entries[3].Won, kGames);
+  }
+  EXPECT_EQ(atHost.entries[0].Won, atRemote.entries[3].Won);
 }
 
 }  // namespace
