@@ -28,6 +28,7 @@ void NetSockets::NotOnline() {
 }
 
 void NetSockets::StartListening() {
+  leaving_ = false;
   ErrText.clear();
   net_.ThisSocket = 0;
   if (!QtNetLink::HasNetworkAddress()) {
@@ -42,6 +43,7 @@ void NetSockets::StartListening() {
 }
 
 void NetSockets::ConnectToHost() {
+  leaving_ = false;
   ErrText.clear();
   net_.ThisSocket = 0;
   if (!QtNetLink::HasNetworkAddress()) {
@@ -82,6 +84,7 @@ void NetSockets::RefuseConnection(int element) {
 
 void NetSockets::SayGoodbye() {
   if (link_.State(GameElement()) != SocketState::Connected) return;
+  leaving_ = true;
   net_.SendChat(g_.PlayerName + " Quit!^");
   net_.SendNetMessage("GO", 1);
   platform_.Pause(0.5);
@@ -89,7 +92,7 @@ void NetSockets::SayGoodbye() {
 
 void NetSockets::DataArrived(int element, const QByteArray& bytes) {
   // Only the opponent's connection speaks to the game; one being turned away does not.
-  if (element != GameElement() || g_.netState == 0) return;
+  if (element != GameElement() || g_.netState == 0 || leaving_) return;
   if (link_.State(element) == SocketState::Closed) {
     net_.ConnectionLost();
     platform_.Beep();
@@ -103,13 +106,14 @@ void NetSockets::PeerClosed(int element) {
     link_.Destroy(element);
     return;
   }
-  if (g_.netState == 0) return;
+  if (g_.netState == 0 || leaving_) return;
   net_.ConnectionLost();
   platform_.Beep();
 }
 
 void NetSockets::Failed(int element, int errorNumber, const QString& description) {
-  if (element > 1 || g_.netState == 0) return;  // a connection being turned away, or a game already over
+  // A connection being turned away, a game already over, or a peer this side left.
+  if (element > 1 || g_.netState == 0 || leaving_) return;
   const bool host = g_.netRole == 1;
   for (const SocketMessage& m : SocketErrorMessages(errorNumber, description.toStdString(), host, NetPort))
     platform_.MessageBox(m.text, m.title, m.icon);

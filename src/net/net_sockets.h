@@ -27,7 +27,8 @@ class NetSockets : public QObject {
   // Turns away the connection on that element: busy notice, "GO", close.
   void RefuseConnection(int element);
   // The leaver's part: the quit line and "GO", then half a second for them to go out.
-  // Nothing when the opponent is not connected.
+  // Nothing when the opponent is not connected. From then on the opponent's answer,
+  // close or error is not news to this side: nothing of it reaches the game.
   void SayGoodbye();
 
   int NetPort = 1001;
@@ -51,6 +52,7 @@ class NetSockets : public QObject {
   QtNetLink& link_;
   NetGame& net_;
   NetView& view_;
+  bool leaving_ = false;  // this side said goodbye; cleared by the next connection
 };
 
 }  // namespace cv

@@ -155,12 +155,24 @@ TEST_F(SocketsLoopback, APeerThatVanishesEndsTheOnlineGameOnTheOtherSide) {
 }
 
 TEST_F(SocketsLoopback, TheLeaverSaysGoodbyeAndBothEndOffline) {
-  Connect();
-  remote->sockets.SayGoodbye();
-  remote->net.NetCleanUp();
-  ASSERT_TRUE(Until([&] { return host->game.netState == 0; }));
-  EXPECT_EQ(remote->game.netState, 0);
-  EXPECT_EQ(host->view.chats.back(), "Remo Quit!");
+  // Either side may leave; the one staying is told, the leaver is not told that the
+  // other went away (its close arrives while the goodbye is still under way).
+  for (const bool hostLeaves : {false, true}) {
+    SCOPED_TRACE(hostLeaves ? "the host leaves" : "the remote leaves");
+    host = std::make_unique<Side>("Hosta", 1);
+    remote = std::make_unique<Side>("Remo", 0);
+    Connect();
+    Side& leaver = hostLeaves ? *host : *remote;
+    Side& stayer = hostLeaves ? *remote : *host;
+    leaver.sockets.SayGoodbye();
+    leaver.net.NetCleanUp();
+    ASSERT_TRUE(Until([&] { return stayer.game.netState == 0; }));
+    Until([] { return false; }, 0.2);  // the stayer's close reaches the leaver
+    EXPECT_EQ(leaver.game.netState, 0);
+    ASSERT_FALSE(stayer.view.chats.empty());
+    EXPECT_EQ(stayer.view.chats.back(), hostLeaves ? "Hosta Quit!" : "Remo Quit!");
+    EXPECT_EQ(leaver.platform.boxes, std::vector<std::string>{});
+  }
 }
 
 TEST_F(SocketsLoopback, NobodyListeningIsReportedAndTheSetupEnds) {
