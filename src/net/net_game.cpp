@@ -285,6 +285,9 @@ void NetGame::RemoteAction(int index) {
       g_.platform().Beep();
       break;
     case net_code::kEG:
+      // The host has stopped this game: no move or hand-over still running here may
+      // carry it on, nor change the position that comes next.
+      g_.GameOver = true;
       table.SetTurnLabel("Waiting for Host...");
       SendNetMessage("EG", index);
       break;
@@ -418,12 +421,15 @@ NetSync::Start NetGame::HostGameStart() {
 NetSync::Start NetGame::RemoteGameStart() {
   const int started = NetCode;
   handled_.clear();
-  if (started == net_code::kRC) {
+  if (RecoverPending != 0) {
     SendNetMessage("RC", 0);
     const bool resumed = WaitForCode(net_code::kRS);
     NetReady = true;
     RecoverPending = 0;
     if (!resumed) return Start::Stop;
+    // Whatever ran on here while the position waited for the Deal click is undone.
+    g_.state = received_;
+    g_.state.TurnCount = 1;
     g_.PlayGameSound(1);
     LastCode[0] = net_code::kNothing;
     ShowPosition(g_);
@@ -613,12 +619,13 @@ bool NetGame::GetRecover() {
   g_.ClearBoard();
   if (!g_.prefs.SoundsOff()) g_.platform().PlaySoundFile(g_.AppPath + "/Data/~121.tmp");
   RecoverPending = 1;
+  received_ = p.state;
   g_.state = p.state;
-  g_.GameOver = false;
   g_.ShowWhoseTurn();
   g_.GameStart = g_.platform().Now() - static_cast<double>(p.elapsedSeconds) / 86400.0;
   g_.table().RunGameClock(true);
-  if (g_.state.Turn == 1) g_.table().EnablePiles(true);
+  // The piles wait for the Deal click: a move before it would reach a host that waits
+  // for "RC", and nobody would answer it.
   return true;
 }
 

@@ -125,6 +125,7 @@ class NetGame : public NetSync, public OnlineGameEnd {
   static constexpr size_t kHandledKept = 64;
   std::deque<int> handled_;
   bool numValid_ = true;
+  GameState received_;          // the host's position, kept until the Deal click resumes it
   std::string rxFrom_, rxTo_;  // the received move note
   int16_t rxFromIndex_ = 0, rxToIndex_ = 0;
   bool cleaningUp_ = false;

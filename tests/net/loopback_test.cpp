@@ -16,6 +16,7 @@
 #include "home.h"
 #include "net/net_game.h"
 #include "records/net_rec.h"
+#include "records/slot_labels.h"
 #include "support/fakes.h"
 
 namespace cv {
@@ -85,13 +86,13 @@ class RecordingView : public NetView {
   void RunNetSaveDialog() override {}
   bool RunRestoreDialog(bool& secure) override {
     secure = false;
-    return restore && restore();
+    return restore && restore(secure);
   }
   std::string status, notice, transcript, avatar;
   std::vector<std::string> chat;
   bool sendEnabled = false;
   int closed = 0;
-  std::function<bool()> restore;
+  std::function<bool(bool& secure)> restore;
 };
 
 struct Side;
@@ -175,6 +176,8 @@ struct Side {
   int winsHere = 0;
   std::string failure;
   std::function<void(Side&)> atTurnStart;  // host: recovery experiments
+  std::function<void(Side&)> newGame;      // host: how the next game is started
+  std::function<void(Side&)> beforeDeal;   // remote: just before the Deal click
 };
 
 void LoopPlatform::Pause(double seconds) {
@@ -221,8 +224,12 @@ void Drive(Side& s, int games) {
         s.net.NetCleanUp();
         break;
       }
-      s.game.NewGame();
+      if (s.newGame)
+        s.newGame(s);
+      else
+        s.game.NewGame();
     } else if (!s.Host() && s.table.DealButtonVisible()) {
+      if (s.beforeDeal) s.beforeDeal(s);
       s.table.ShowDealButton(false);
       s.game.NewGame();
     } else if (s.game.state.Turn == 1 && !s.game.GameOver) {
@@ -282,33 +289,69 @@ TEST(OnlineLoopback, WholeGamesStayInStepAndAreScoredOnBothSides) {
   EXPECT_EQ(atRemote.entries[3].Won, m.host.winsHere);
 }
 
-// Not yet passing: after the host's restart the game does not go on to its end.
-TEST(OnlineLoopback, DISABLED_RestartAndSavedGameMidwayKeepBothSidesInStep) {
+// The position a stored record puts on the host's board.
+GameState StoredPosition(Side& host, int record) {
+  GameState s;
+  LoadGameRec(host.records.saved.Read(GameFile::Saved, record), s);
+  return s;
+}
+
+// The host backs up a turn, restarts and sends a saved network game in the middle of a
+// game; each time the remote shows the host's position with owners swapped and the
+// turn reversed, and the game runs on in step to its end.
+TEST(OnlineLoopback, RecoveriesMidwayKeepBothSidesInStep) {
   Match2 m;
   m.host.game.rng.Seed(12);
-  int turnStarts = 0;
-  m.host.view.restore = [&] { return m.host.records.saved.RestoreSavedGame(1); };
+  int turnStarts = 0, recovered = 0;
+  GameState expected;  // the host's position the next recovery sends
+  m.host.view.restore = [&](bool& secure) {
+    secure = IsNetworkSave(m.host.records.saved.Read(GameFile::Saved, 1).label);
+    return m.host.records.saved.RestoreSavedGame(1);
+  };
   m.host.atTurnStart = [&](Side& s) {
     if (s.game.state.TurnCount < 2) return;
+    SavedGames& saved = s.records.saved;
     switch (++turnStarts) {
-      case 1: s.records.saved.SaveGame(1, "Test"); break;
+      case 1: saved.SaveGame(1, "^^NET Bob"); return;  // as "NET Save" stores it
       case 2:
-        s.net.NetRestart = true;
-        s.records.saved.SaveSlot = kRestartRecord;
-        s.net.NetRecoverGame();
+        saved.RestoringBackup = true;
+        saved.SaveSlot = static_cast<int16_t>(s.game.state.TurnCount % 2 != 0 ? kEvenTurnBackup : kOddTurnBackup);
         break;
-      case 4: s.net.NetRecoverGame(); break;
-      default: break;
+      case 3:
+        s.net.NetRestart = true;
+        saved.SaveSlot = kRestartRecord;
+        break;
+      case 4: saved.SaveSlot = 1; break;
+      default: return;
     }
+    expected = StoredPosition(s, saved.SaveSlot);
+    s.net.NetRecoverGame();
+    EXPECT_FALSE(saved.RestoringBackup);
+    EXPECT_FALSE(s.net.NetRestart);
+  };
+  m.remote.beforeDeal = [&](Side& r) {
+    if (!r.net.BoardPrepared()) return;
+    ++recovered;
+    // The host waits for the remote's "RC": its board is still the one it sent.
+    EXPECT_EQ(Mismatch(expected, r.game.state), "") << "recovery " << recovered;
+    EXPECT_EQ(Mismatch(m.host.game.state, r.game.state), "") << "recovery " << recovered;
+    EXPECT_EQ(r.game.state.Turn, expected.Turn == 1 ? 2 : 1) << "recovery " << recovered;
+    EXPECT_TRUE(r.game.GameOver) << "no move before the Deal click";
   };
   m.Play(1);
   EXPECT_EQ(m.host.failure, "");
   EXPECT_EQ(m.remote.failure, "");
-  EXPECT_GE(turnStarts, 4);
+  EXPECT_FALSE(m.host.game.Closing || m.remote.game.Closing) << "a wait hung";
+  EXPECT_EQ(recovered, 3);
   EXPECT_EQ(m.host.finished, 1);
   EXPECT_EQ(m.remote.finished, 1);
-  ASSERT_FALSE(m.remote.view.chat.empty());
-  EXPECT_EQ(m.remote.view.chat[0], "QZ: Host has restarted this game.");
+  const std::vector<std::string> notices = {"QZ: Host has backed up to the previous turn.",
+                                            "QZ: Host has restarted this game.",
+                                            "QZ: This is a secure saved game, saved as: NET Bob"};
+  ASSERT_GE(m.remote.view.chat.size(), notices.size());
+  EXPECT_EQ(std::vector(m.remote.view.chat.begin(), m.remote.view.chat.begin() + 3), notices);
+  EXPECT_EQ(OnlyRecord(m.host, "Ann.net").entries[0].Played, 1);
+  EXPECT_EQ(OnlyRecord(m.remote, "Bob.net").entries[0].Played, 1);
 }
 
 TEST(OnlineLoopback, ACutConnectionAnywhereLeavesBothSidesOfflineWithTheirFilesIntact) {
