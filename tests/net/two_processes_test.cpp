@@ -64,11 +64,12 @@ TEST(TwoProcesses, HostAndJoinerPlaySeveralGamesToTheEnd) {
   if (!hostDone) host.kill();
   remote.waitForFinished(5000);
   host.waitForFinished(5000);
-  ASSERT_TRUE(remoteDone && hostDone) << "host:\n" << hostLog.toStdString() << "remote:\n" << remoteLog.toStdString();
+  const std::string logs = "host:\n" + hostLog.toStdString() + "remote:\n" + remoteLog.toStdString();
+  ASSERT_TRUE(remoteDone && hostDone) << logs;
   EXPECT_EQ(host.exitCode(), 0);
   EXPECT_EQ(remote.exitCode(), 0);
-  EXPECT_EQ(hostLog.count("game over:"), kGames) << hostLog.toStdString();
-  EXPECT_EQ(remoteLog.count("game over:"), kGames) << remoteLog.toStdString();
+  EXPECT_EQ(hostLog.count("game over:"), kGames) << logs;
+  EXPECT_EQ(remoteLog.count("game over:"), kGames) << logs;
   // Both sides kept every game against the other in their network score files, the
   // wins of the two adding up.
   const cv::NetScoreRec atHost = OnlyOpponent(hostHome.path() + "/user/Hosta.net");
