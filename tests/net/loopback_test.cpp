@@ -357,7 +357,8 @@ TEST(OnlineLoopback, RecoveriesMidwayKeepBothSidesInStep) {
 }
 
 // A match the host starts reaches the remote with the game start: both network score
-// files count the game as a match game of 31 points.
+// files count the game as a match game of 31 points. The remote wins this deal and
+// the host leaves at once, so the win must be scored however early the host's "GO" comes.
 TEST(OnlineLoopback, AMatchStartedByTheHostIsPlayedOnBothSides) {
   Match2 m;
   m.host.game.rng.Seed(13);
@@ -379,6 +380,7 @@ TEST(OnlineLoopback, AMatchStartedByTheHostIsPlayedOnBothSides) {
     EXPECT_EQ(std::tie(here.Played, here.Won, here.Points), std::tie(there.Played, there.Won, there.Points)) << own;
   }
   EXPECT_EQ(atHost.entries[1].Won + atHost.entries[2].Won, 1);
+  EXPECT_EQ(atRemote.entries[1].Won, 1);
 }
 
 // A remote on its own, fed the host's lines after the handshake.
