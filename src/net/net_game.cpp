@@ -28,15 +28,14 @@ NetGame::~NetGame() {
 
 void NetGame::DataArrival(int element, std::string_view bytes) {
   if (element < 0 || element >= static_cast<int>(LineFramer::kConnections)) return;
+  // What the peer sent before it left (its last answer, its quit line, its "GO") is
+  // still handled; a connection found closed is acted on after it, once no part of a
+  // line is left waiting for the rest (the end of the connection is told apart).
   const SocketState st = link_.State(element);
-  if (st == SocketState::Closed || st == SocketState::Closing) {
-    ConnectionLost();
-    return;
-  }
+  if (st == SocketState::Closed || st == SocketState::Closing) lostSeen_ = true;
   auto& queue = pending_[element];
   for (std::string& line : framer_.Feed(element, bytes)) queue.push_back(std::move(line));
-  if (queue.empty()) return;
-  MessageArrived = true;
+  if (!queue.empty()) MessageArrived = true;
   // A wait inside a handler can bring more data: it queues behind, so the lines of one
   // connection are handled strictly in order.
   if (dispatching_[element]) return;
@@ -53,6 +52,10 @@ void NetGame::DataArrival(int element, std::string_view bytes) {
   }
   if (g_.netState == 0) queue.clear();
   dispatching_[element] = false;
+  if (lostSeen_ && !framer_.Holding(element)) {
+    lostSeen_ = false;
+    ConnectionLost();
+  }
 }
 
 void NetGame::ConnectionLost() {
@@ -258,6 +261,7 @@ void NetGame::RemoteAction(int index) {
         match.MatchWon = false;
         records_.net.ResetNetMatch();
         match.ShowMatchStart(table);
+        table.ShowMatchPanels(true);
       }
       view_.ShowStatusMsg("Click the DEAL button to begin.");
       table.EnablePiles(false);
@@ -365,7 +369,9 @@ void NetGame::NetCleanUp() {
   g_.netState = 0;
   framer_.Clear();
   for (auto& q : pending_) q.clear();
-  handled_.clear();
+  lostSeen_ = false;
+  // handled_ is kept: a wait still running takes the answers that came before the
+  // peer left (a new game starts it afresh).
   InBuf = {};
   LastCode = {};
   LastSocket = -1;
@@ -395,7 +401,7 @@ void NetGame::NetCleanUp() {
 }
 
 void NetGame::OfferSaveGame() {
-  if (g_.state.Turn == 0) return;
+  if (g_.state.Turn == 0 || settling_) return;
   if (g_.platform().AskYesNo("This game has ended. Would you like to save this game?", "Save Game",
                              MessageIcon::Question))
     view_.RunNetSaveDialog();
@@ -635,12 +641,17 @@ bool NetGame::SettleLastMove(Game& g, int /*winner*/) {
   view_.EnableChatSend(false);
   // The peer's winning move has already arrived: it is being replayed.
   if (g.state.Turn != 1) return true;
-  return Move_Transmit_PlayCard() && g_.netState != 0;
+  // Once the peer has taken the move the game is decided, even if the peer leaves
+  // right after: it is scored, and not offered for saving.
+  settling_ = true;
+  const bool taken = Move_Transmit_PlayCard();
+  settling_ = false;
+  return taken;
 }
 
 void NetGame::ShowInChat(const std::string& text) {
   view_.AppendTranscript("QZ: " + text);
-  view_.EnableChatSend(true);
+  if (g_.netState != 0) view_.EnableChatSend(true);
 }
 
 }  // namespace cv

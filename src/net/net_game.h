@@ -129,6 +129,8 @@ class NetGame : public NetSync, public OnlineGameEnd {
   std::string rxFrom_, rxTo_;  // the received move note
   int16_t rxFromIndex_ = 0, rxToIndex_ = 0;
   bool cleaningUp_ = false;
+  bool settling_ = false;  // the own winning move is being sent
+  bool lostSeen_ = false;  // data came on a closed connection: lost once it is handled
 };
 
 }  // namespace cv

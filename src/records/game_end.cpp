@@ -84,16 +84,20 @@ void GameEnd::FinishGame(int winner) {
   const double playingTime = static_cast<double>(seconds) / kSecondsPerDay;
   g_.ShowCardCounts();
   const bool network = g_.NetworkGame();
-  if (network && online_ && !online_->SettleLastMove(g_, winner)) return;
-  // The peer may leave during the pause below, ending the online game: the game is
-  // still the online game it was and is scored into the opponent's record.
+  // The peer may leave once it has taken the last move, or during the pause below,
+  // ending the online game and its match: the game is still the online (match) game it
+  // was and is scored into the opponent's record as such.
   const int16_t netRecord = net_.NetRecord;
+  const Match matchInPlay = match_;
+  if (network && online_ && !online_->SettleLastMove(g_, winner)) return;
 
   Table& table = g_.table();
   GameState& s = g_.state;
   s.Turn = 0;
   g_.Pause(1.0);
   s.TurnCount = 0;
+  const bool peerLeft = network && !g_.NetworkGame();
+  if (peerLeft) match_ = matchInPlay;
 
   const bool localWon = winner == 0;
   const std::string winnerText = WinnerText(localWon, network, g_.OpponentName);
@@ -121,6 +125,7 @@ void GameEnd::FinishGame(int winner) {
     table.SetTurnLabel("Match Complete!!!" + std::string(kCrLf) + winnerText);
     match_.End();
   }
+  if (peerLeft) match_.End();  // it ended with the online game
 
   AddHighScore(localWon, network, playingTime);
 

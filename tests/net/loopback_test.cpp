@@ -38,9 +38,11 @@ struct Wire {
 class LoopLink : public NetLink {
  public:
   LoopLink(Wire& w, int side) : w_(w), side_(side) {}
+  // As a socket does, a peer's close shows only once the bytes it sent before have been read.
   SocketState State(int) const override {
     std::lock_guard lock(w_.m);
-    return w_.cut ? (closedHere_ ? SocketState::Closed : SocketState::Closing) : SocketState::Connected;
+    if (closedHere_) return SocketState::Closed;
+    return w_.cut && w_.inbox[side_].empty() ? SocketState::Closing : SocketState::Connected;
   }
   void Send(int, std::string_view bytes) override {
     std::lock_guard lock(w_.m);
@@ -352,6 +354,124 @@ TEST(OnlineLoopback, RecoveriesMidwayKeepBothSidesInStep) {
   EXPECT_EQ(std::vector(m.remote.view.chat.begin(), m.remote.view.chat.begin() + 3), notices);
   EXPECT_EQ(OnlyRecord(m.host, "Ann.net").entries[0].Played, 1);
   EXPECT_EQ(OnlyRecord(m.remote, "Bob.net").entries[0].Played, 1);
+}
+
+// A match the host starts reaches the remote with the game start: both network score
+// files count the game as a match game of 31 points. The remote wins this deal and
+// the host leaves at once, so the win must be scored however early the host's "GO" comes.
+TEST(OnlineLoopback, AMatchStartedByTheHostIsPlayedOnBothSides) {
+  Match2 m;
+  m.host.game.rng.Seed(13);
+  m.host.newGame = [](Side& s) { s.records.StartMatch(31); };
+  int16_t matchAtDeal = 0;
+  m.remote.beforeDeal = [&](Side& r) { matchAtDeal = r.records.match.MatchOn ? r.records.match.MatchPoints : -1; };
+  m.Play(1);
+  EXPECT_EQ(m.host.failure, "");
+  EXPECT_EQ(m.remote.failure, "");
+  ASSERT_EQ(m.remote.finished, 1);
+  EXPECT_EQ(matchAtDeal, 31);
+  EXPECT_EQ(m.remote.table.panels[4], "Match Game:  31 points");  // the status bar's goal panel
+  const NetScoreRec atHost = OnlyRecord(m.host, "Ann.net");
+  const NetScoreRec atRemote = OnlyRecord(m.remote, "Bob.net");
+  for (int own : {1, 2}) {
+    const ScoreEntry& here = atHost.entries[own];
+    const ScoreEntry& there = atRemote.entries[3 - own];
+    EXPECT_EQ(here.Played, 1) << own;
+    EXPECT_EQ(std::tie(here.Played, here.Won, here.Points), std::tie(there.Played, there.Won, there.Points)) << own;
+  }
+  EXPECT_EQ(atHost.entries[1].Won + atHost.entries[2].Won, 1);
+  EXPECT_EQ(atRemote.entries[1].Won, 1);
+}
+
+// A remote on its own, fed the host's lines after the handshake.
+struct LoneRemote {
+  Wire wire;
+  Side r{wire, 1, "Bob"};
+  LoneRemote() {
+    Feed(HostIpLine(VersionText(1, 0, 0), 1));
+    Feed(HostNameLine("Ann"));
+  }
+  void Feed(const std::string& line) { r.net.DataArrival(0, line + "\n"); }
+  // Everything the remote sent, as one text.
+  std::string Sent() {
+    std::string all;
+    for (const std::string& part : wire.inbox[0]) all += part;
+    return all;
+  }
+};
+
+TEST(OnlineRemote, TheHostsGameStartBringsItsMatchOnlyWhenNoneIsOn) {
+  const struct {
+    std::string line;
+    int16_t matchBefore;  // 0: none
+    bool matchOn;
+    int16_t points;
+  } cases[] = {
+      {"GS 31", 0, true, 31},
+      {"GS 0", 0, false, 0},
+      {"GS 5", 0, false, 0},  // less than one game is worth: no host asks for it
+      {"GS 31", 60, true, 60},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line + " with a match of " + std::to_string(c.matchBefore));
+    LoneRemote lr;
+    Match& match = lr.r.records.match;
+    if (c.matchBefore != 0) {
+      match.MatchOn = true;
+      match.MatchPoints = c.matchBefore;
+    }
+    lr.Feed(c.line);
+    EXPECT_EQ(match.MatchOn, c.matchOn);
+    if (c.matchOn) {
+      EXPECT_EQ(match.MatchPoints, c.points);
+    }
+    EXPECT_EQ(OnlyRecord(lr.r, "Bob.net").entries[1].MatchGoal, c.matchBefore == 0 ? c.points : 0);
+    // The game itself waits for the Deal click.
+    EXPECT_TRUE(lr.r.table.DealButtonVisible());
+    EXPECT_EQ(lr.r.view.status, "Click the DEAL button to begin.");
+    EXPECT_EQ(lr.r.game.netState, 1);
+  }
+}
+
+// A line that cannot be used is refused with a message; the online game ends and the
+// board takes nothing from it.
+TEST(OnlineRemote, RefusedLinesEndTheOnlineGameCleanly) {
+  const struct {
+    std::string line, message;
+  } cases[] = {
+      {"GS 99999", "The host asked for a match game of an impossible number of points."},
+      {"TR  7", "The host sent an impossible first turn."},
+      {"RC  1# 48# 0# 0# 47#", "The opponent's position could not be used: it is incomplete."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    LoneRemote lr;
+    lr.Feed(c.line);
+    EXPECT_EQ(lr.r.platform.boxes, std::vector<std::string>{"Corvalle|" + c.message});
+    EXPECT_TRUE(lr.Sent().ends_with("GO\n")) << lr.Sent();
+    EXPECT_EQ(lr.r.game.netState, 0);
+    EXPECT_EQ(lr.r.view.closed, 1);
+    EXPECT_EQ(lr.r.records.match.MatchOn, false);
+    EXPECT_EQ(lr.r.game.state.Turn, 0);
+    EXPECT_EQ(lr.r.game.state.ReserveCnt[0] + lr.r.game.state.ReserveCnt[1], 0);
+  }
+}
+
+// Sending a saved game needs a peer: offline nothing is asked and nothing restored.
+TEST(OnlineHost, SendingASavedGameNeedsAnOpponent) {
+  for (int netState : {0, 99}) {
+    Wire wire;
+    Side host{wire, 0, "Ann"};
+    host.game.netState = netState;
+    int dialogs = 0;
+    host.view.restore = [&](bool&) { return ++dialogs, true; };
+    host.net.NetRecoverGame();
+    EXPECT_EQ(host.platform.boxes,
+              std::vector<std::string>{"Corvalle Not Online|You have to connect to another player first!"});
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(host.net.RecoverPending, 0);
+    EXPECT_TRUE(wire.inbox[1].empty());
+  }
 }
 
 TEST(OnlineLoopback, ACutConnectionAnywhereLeavesBothSidesOfflineWithTheirFilesIntact) {
