@@ -149,6 +149,7 @@ class NetBot {
   }
   bool GoOnline();
   void PlayOnline();
+  bool GameEnded() const { return game_.GameOver && Winner(game_.state) >= 0; }
   void LogGameEnd();
   // The remote's Deal button is up because the host started or resumed a game.
   bool DealAsked() const {
@@ -238,7 +239,7 @@ void NetBot::PlayOnline() {
       if (!bot_.PlayTurn()) Log("the bot found no allowed move");
       continue;
     }
-    if (game_.GameOver && !counted && Winner(game_.state) >= 0) {
+    if (!counted && GameEnded()) {
       counted = true;
       LogGameEnd();
       if (opt_.host) {
@@ -253,6 +254,9 @@ void NetBot::PlayOnline() {
     }
     Idle();
   }
+  // The last move can end the game and the online game together (the host leaves
+  // right after it): the game still counts.
+  if (!counted && GameEnded()) LogGameEnd();
 }
 
 int NetBot::Run() {

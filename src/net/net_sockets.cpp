@@ -93,11 +93,9 @@ void NetSockets::SayGoodbye() {
 void NetSockets::DataArrived(int element, const QByteArray& bytes) {
   // Only the opponent's connection speaks to the game; one being turned away does not.
   if (element != GameElement() || g_.netState == 0 || leaving_) return;
-  if (link_.State(element) == SocketState::Closed) {
-    net_.ConnectionLost();
-    platform_.Beep();
-    return;
-  }
+  // The last lines of a peer already gone are still handled; the online game then
+  // ends behind them.
+  if (link_.State(element) == SocketState::Closed) platform_.Beep();
   net_.DataArrival(element, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
