@@ -1,5 +1,6 @@
 #include "event_pause.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
@@ -18,6 +19,13 @@ void EventPause::Pause(double seconds) {
   loops_.push_back(&loop);
   loop.exec();
   loops_.erase(std::find(loops_.begin(), loops_.end(), &loop));
+}
+
+void EventPause::WaitForEvents() {
+  QTimer guard;
+  guard.setSingleShot(true);
+  guard.start(250);
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void EventPause::Interrupt() {

@@ -11,6 +11,9 @@ class EventPause {
  public:
   void Pause(double seconds);
   void Interrupt();
+  // Sleeps until at least one event has come and been handled; a quarter of a second
+  // at most, so the caller reads its flags again.
+  static void WaitForEvents();
 
  private:
   std::vector<QEventLoop*> loops_;

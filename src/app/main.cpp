@@ -20,6 +20,7 @@
 #include "qt_platform.h"
 #include "quit_signals.h"
 #include "key_codes.h"
+#include "net_bot.h"
 #include "selfplay.h"
 
 namespace {
@@ -97,9 +98,75 @@ int RunSelfPlayCommand(cv::SelfPlayOptions opt) {
   return 0;
 }
 
+// "HOST:PORT", or with `portOnly` allowed a bare "PORT".
+bool ParseAddress(std::string_view text, bool portOnly, std::string& address, int& port) {
+  const size_t colon = text.rfind(':');
+  if (colon == std::string_view::npos && !portOnly) return false;
+  const std::string portText(colon == std::string_view::npos ? text : text.substr(colon + 1));
+  unsigned long long n = 0;
+  if (!ParseNumber(portText.c_str(), n) || n > 65535) return false;
+  port = static_cast<int>(n);
+  if (colon != std::string_view::npos) address = std::string(text.substr(0, colon));
+  return !address.empty();
+}
+
+int RunNetBotCommand(int argc, char** argv) {
+  cv::NetBotOptions opt;
+  std::optional<std::string> home;
+  bool bot = false, role = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    const bool more = i + 1 < argc;
+    unsigned long long n = 0;
+    if ((a == "--host" || a == "--connect") && more && !role) {
+      opt.host = a == "--host";
+      role = ParseAddress(argv[++i], opt.host, opt.address, opt.port);
+      if (!role) break;
+    } else if (a == "--bot") {
+      bot = true;
+    } else if (a == "--home" && more && argv[i + 1][0] != '\0') {
+      home = argv[++i];
+    } else if (a == "--name" && more && argv[i + 1][0] != '\0') {
+      opt.name = argv[++i];
+    } else if (a == "--games" && more && ParseNumber(argv[i + 1], n) && n <= 1000000) {
+      opt.games = static_cast<int>(n);
+      ++i;
+    } else if (a == "--trace") {
+      opt.trace = true;
+    } else if (a == "--next-game" && more) {
+      char* end = nullptr;
+      opt.nextGameDelay = std::strtod(argv[++i], &end);
+      if (!end || *end != '\0' || opt.nextGameDelay < 0 || opt.nextGameDelay > 3600) {
+        role = false;
+        break;
+      }
+    } else {
+      role = false;
+      break;
+    }
+  }
+  if (!role || !bot) {
+    std::fputs("corvalle: online practice needs --host [ADDRESS:]PORT or --connect HOST:PORT, and --bot\n"
+               "Try 'corvalle --help' for the options.\n", stderr);
+    return 2;
+  }
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName("Corvalle");
+  const std::string exeDir = QCoreApplication::applicationDirPath().toStdString();
+  opt.home = cv::ChooseAppPath(
+      {home, EnvText("CORVALLE_HOME"), exeDir, EnvText("XDG_DATA_HOME"), EnvText("HOME").value_or(".")});
+  if (const std::string err = cv::InstallMissingFromTemplate(CORVALLE_TEMPLATE_DIR, opt.home); !err.empty())
+    std::fprintf(stderr, "corvalle: %s\n", err.c_str());
+  return cv::RunNetBot(opt);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--host" || a == "--connect") return RunNetBotCommand(argc, argv);
+  }
   const cv::CommandLine line = cv::ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
   switch (line.mode) {
     case cv::CommandLine::Mode::Help: std::fputs(cv::HelpText().c_str(), stdout); return 0;

@@ -33,6 +33,8 @@
 #include "records/save_dialog.h"
 #include "records/scores_dialog.h"
 #include "engine/text.h"
+#include "net/connect_dialog.h"
+#include "net/connect_rules.h"
 #include "key_codes.h"
 #include "opponent/speed.h"
 #include "opponent/speed_dialog.h"
@@ -67,7 +69,8 @@ MainWindow::MainWindow(QtPlatform& platform, const std::string& appPath, bool in
       game_(*view_, platform),
       records_(game_),
       computer_(game_),
-      commands_(game_, records_, *this) {
+      commands_(game_, records_, *this),
+      chat_(new ChatWindow(game_, records_, platform, *this, this)) {
   setObjectName("frmPlay");
   setWindowTitle(tr("Corvalle"));
   setCentralWidget(view_);
@@ -258,6 +261,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::ExitLeft(int mode) {
+  chat_->ExitOnline();  // the peer is told before the files close
   exited_ = true;
   game_.Closing = true;
   game_.ComputerBusy = false;
@@ -456,6 +460,7 @@ void MainWindow::ShowNameDialog() {
 std::optional<SaveChoice> MainWindow::ShowSaveDialog(int mode) {
   SaveDialog dialog(game_, records_, mode, commands_.InspectMode, this);
   dialog.exec();
+  networkRestore_ = mode == SaveDialog::kRestore && dialog.NetworkRestore();
   if (dialog.DialogCancelled() || dialog.SaveSlot() == 0) return std::nullopt;
   return SaveChoice{dialog.SaveSlot(), dialog.SaveLabel()};
 }
@@ -494,8 +499,23 @@ void MainWindow::ShowAbout() {
 void MainWindow::OpenManual() { LaunchBrowser(platform_, ManualUrl(game_.AppPath)); }
 
 void MainWindow::OpenWebSite(int choice) {
-  // The game's own pages: its manual, and where to find the address a friend connects to.
-  LaunchBrowser(platform_, ManualUrl(game_.AppPath, choice == 2 ? "Connect" : ""));
+  // The addresses a friend may connect to are this machine's own: no web page needed.
+  if (choice == 2) {
+    platform_.MessageBox(AddressListText(MachineAddresses()), "IP Address Check", MessageIcon::Information);
+    return;
+  }
+  LaunchBrowser(platform_, ManualUrl(game_.AppPath));
+}
+
+void MainWindow::OpenConnectHelp() { LaunchBrowser(platform_, ManualUrl(game_.AppPath, "Connect")); }
+
+bool MainWindow::RunRestoreDialog(bool& secureSave) {
+  networkRestore_ = false;
+  commands_.GameCommand(5);
+  const bool cancelled = commands_.DialogCancelled;
+  commands_.DialogCancelled = false;
+  secureSave = !cancelled && networkRestore_;
+  return !cancelled;
 }
 
 void MainWindow::AddBackground() {
@@ -521,7 +541,13 @@ void MainWindow::AddBackground() {
 }
 
 void MainWindow::SetupInternet() {
-  platform_.MessageBox("Network play is not available yet.", "Corvalle Online", MessageIcon::Information);
+  chat_->SetupInternet();
+  CloseIfAsked();
+}
+
+void MainWindow::NetRecoverGame(bool restart) {
+  chat_->net().NetRestart = restart;
+  chat_->net().NetRecoverGame();
 }
 
 void MainWindow::ShowTutorial() {

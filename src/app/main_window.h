@@ -11,6 +11,7 @@
 #include "cardart/picture_store.h"
 #include "commands/commands.h"
 #include "commands/tutorial.h"
+#include "net/chat_window.h"
 #include "engine/game.h"
 #include "options/options_dialog.h"
 #include "opponent/computer.h"
@@ -27,7 +28,7 @@ class TipDialog;
 
 // frmPlay: the board window. It starts and ends the program, owns the game and its
 // records, turns keys and menu choices into commands, and opens the dialogs.
-class MainWindow : public QMainWindow, public CommandHost, public OptionsHost, public TipBoard {
+class MainWindow : public QMainWindow, public CommandHost, public OptionsHost, public TipBoard, public ChatHost {
   Q_OBJECT
  public:
   MainWindow(QtPlatform& platform, const std::string& appPath, bool inspectMode, QWidget* parent = nullptr);
@@ -65,6 +66,7 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost, p
   void OpenManual() override;
   void OpenWebSite(int choice) override;
   void SetupInternet() override;
+  void NetRecoverGame(bool restart) override;
   void SetStructure(int key) override;
   void StepBackground(int key) override;
   void AddBackground() override;
@@ -87,6 +89,12 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost, p
   void ShowTip(bool visible) override;
   void PointUpAt(int opponentPile) override;
   void SetMessageFontSize(int points) override;
+  // ChatHost
+  BoardView& Board() override { return *view_; }
+  void RunNetSaveDialog() override { commands_.GameCommand(4); }
+  bool RunRestoreDialog(bool& secureSave) override;
+  void OpenConnectHelp() override;
+  ChatWindow& chat() { return *chat_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -126,6 +134,8 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost, p
   std::unique_ptr<QLockFile> lock_;
   QPointer<PopupMenu> menu_;
   QPointer<OptionsDialog> options_;
+  ChatWindow* chat_;
+  bool networkRestore_ = false;  // the last restore dialog picked a saved Internet game
   bool exitWithoutWork_ = false;
   bool exited_ = false;
   // The close was asked for during the tutorial: nothing of it is kept.

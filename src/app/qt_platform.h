@@ -20,6 +20,7 @@ class QtPlatform : public Platform {
   // Messages go to the error output, questions are answered No.
   void StopAsking() { stopAsking_ = true; }
   void ProcessEvents() override;
+  void WaitForEvents() override { EventPause::WaitForEvents(); }
 
   void MessageBox(std::string_view text, std::string_view title, MessageIcon icon) override;
   bool AskYesNo(std::string_view text, std::string_view title, MessageIcon icon) override;

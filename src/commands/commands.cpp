@@ -261,9 +261,22 @@ void Commands::InternetCommand(int code) {
         g_.platform().MessageBox("There's no Internet game to save!", "Corvalle Online", MessageIcon::None);
       }
       break;
+    case 4: host_.NetRecoverGame(false); break;
+    case 6:
+      if (g_.state.TurnCount == 0) break;
+      r_.saved.RestoringBackup = true;
+      r_.saved.SaveSlot = g_.state.TurnCount % 2 != 0 ? kEvenTurnBackup : kOddTurnBackup;
+      host_.NetRecoverGame(false);
+      break;
+    case 7:
+      if (!g_.platform().AskYesNo("Start this game over from the beginning?", "Restart Game", MessageIcon::Question))
+        break;
+      r_.saved.SaveSlot = kRestartRecord;
+      host_.NetRecoverGame(true);
+      break;
     case 9: GameCommand(1); break;
     case 10: GameCommand(0); break;
-    default: break;  // the recovery commands come with network play
+    default: break;
   }
 }
 

@@ -49,6 +49,9 @@ class CommandHost {
   virtual void OpenManual() = 0;
   virtual void OpenWebSite(int choice) = 0;
   virtual void SetupInternet() = 0;
+  // The host sends the position to the peer: a back-up or a saved game as the records
+  // have been told (SaveSlot, RestoringBackup), or with restart the game from its deal.
+  virtual void NetRecoverGame(bool restart) = 0;
 
   virtual void SetStructure(int key) = 0;
   virtual void StepBackground(int key) = 0;

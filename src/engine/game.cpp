@@ -104,9 +104,11 @@ void Game::ClearBoard() {
 void Game::NewGame() {
   GameOver = false;
   table_.ShowDealButton(false);
-  ClearBoard();
+  NetSync* net = Online();
+  if (!(net && RemoteSide() && net->BoardPrepared())) ClearBoard();
   state.TurnCount = 0;
   ComputerBusy = true;
+  NetSync::Start start = NetSync::Start::Deal;
   if (SampleGame) {
     const auto stored = platform_.GetSetting("QZ", "Options", "Tip Number", "0");
     int n = 0;
@@ -117,11 +119,24 @@ void Game::NewGame() {
     table_.SetStatusPanel(kPanelPlayer, PlayerName + "   Sample Game Number" + " " + std::to_string(n));
   } else if (!RemoteSide()) {
     ShuffleDecks(state, rng);
+    if (net) start = net->HostGameStart();
+  } else if (net) {
+    start = net->RemoteGameStart();
   }
-  Deal();
+  if (start == NetSync::Start::Stop) {
+    ComputerBusy = false;
+    return;
+  }
+  if (start == NetSync::Start::Deal) Deal();
+  if (net && !NetworkGame()) {
+    // The peer left while the cards were dealt: there is no game to play.
+    state.Turn = 0;
+    ComputerBusy = false;
+    return;
+  }
   if (state.Turn == 2) {
     table_.ShowTurnMarker(2, true);
-    if (opponent_) opponent_->PlayTurn();
+    PlayOpponentTurn();
     if (!Closing) {
       table_.ShowTurnMarker(1, state.Turn == 1);
       table_.ShowTurnMarker(2, state.Turn == 2);
@@ -136,13 +151,15 @@ void Game::NewGame() {
 }
 
 void Game::Deal() {
-  DealDecks(state, RemoteSide());
+  const bool remote = RemoteSide();
+  DealDecks(state, remote);
   ShowDeal();
   Pause(0.7);
-  if (!RemoteSide()) {
+  if (!remote) {
     rng.Seed(platform_.ClockSeed());
     state.Turn = TossTurn(rng.Next());
   }
+  if (NetSync* net = Online()) net->WhoseTurn();
   const std::string br2 = std::string(kCrLf) + std::string(kCrLf);
   if (state.Turn == 1)
     Msg = "You won the toss." + br2 + "You go first.";
@@ -335,6 +352,10 @@ void Game::TakeFromSource(PileKind kind, int index) {
     hooks_->MoveDone(*this);
     return;
   }
+  if (NetSync* net = Online(); net && s.Turn == 1) {
+    table_.EnablePiles(false);
+    if (!net->Move_Transmit_PlayCard()) return;
+  }
   if (s.Turn == 1) {
     ++UndoStep;
     WriteUndoSnapshot(UndoStep);
@@ -384,6 +405,13 @@ bool Game::PressOwnStock() {
     tutorial_->EnableNext(true);
     table_.EnablePiles(false);
   }
+  if (NetSync* net = Online(); net && state.Turn == 1) {
+    // The peer turns up (or recycles) the same Stock.
+    NetFrom = NetTo = PileKind::Player;
+    NetFromIndex = NetToIndex = kStock;
+    table_.EnablePiles(false);
+    net->Move_Transmit_PlayCard();
+  }
   return false;
 }
 
@@ -420,7 +448,7 @@ void Game::HandOver() {
   state.Turn = 2;
   table_.ShowTurnMarker(1, false);
   TutorialWait();
-  if (opponent_ && !Closing) opponent_->PlayTurn();
+  if (!Closing) PlayOpponentTurn();
   if (Closing) {
     ComputerBusy = false;
     table_.CloseBoard();
@@ -430,6 +458,7 @@ void Game::HandOver() {
 void Game::HandBack() {
   if (Closing) return;
   Pause(0.4);
+  if (GameOver) return;  // an online game ended during the pause
   ++state.TurnCount;
   state.Turn = 1;
   hooks_->SaveTurnBackup(*this);
@@ -451,6 +480,13 @@ void Game::TutorialWait() {
   while (TutorialOn && tutorial_ && !TutorialGo && !Closing) tutorial_->WaitForGo();
   TutorialGo = false;
   if (TutorialOn && tutorial_ && state.Turn == 2) tutorial_->EnableNext(false);
+}
+
+void Game::PlayOpponentTurn() {
+  if (NetSync* net = Online())
+    net->Opponent();
+  else if (opponent_)
+    opponent_->PlayTurn();
 }
 
 void Game::ShowWhoseTurn() {

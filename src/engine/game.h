@@ -39,6 +39,27 @@ class OpponentPlayer {
   virtual void PlayTurn() = 0;
 };
 
+// The network layer's part in the game flow while an online game runs; the rules stay
+// in the engine, the peer's moves are replayed through the same move procedures.
+class NetSync {
+ public:
+  virtual ~NetSync() = default;
+  enum class Start { Deal, Resume, Stop };
+  // NewGame on the remote: a received position is already on the board, keep it.
+  virtual bool BoardPrepared() const = 0;
+  // NewGame after the host's shuffle: the decks go to the peer.
+  virtual Start HostGameStart() = 0;
+  // NewGame on the remote instead of the shuffle: the decks (or a position) arrive.
+  virtual Start RemoteGameStart() = 0;
+  // After the toss: both sides agree who moves first.
+  virtual void WhoseTurn() = 0;
+  // After a local move, the move note filled: false when the exchange broke off and
+  // the move flow must stop.
+  virtual bool Move_Transmit_PlayCard() = 0;
+  // The opponent's turn, replayed from the peer's lines.
+  virtual void Opponent() = 0;
+};
+
 // The game in play: the position, the flow flags and the move procedures. It drives
 // the screen only through Table and the desktop only through Platform.
 class Game {
@@ -50,6 +71,7 @@ class Game {
   OpponentPlayer* opponent() const { return opponent_; }
   // The open tutorial window, or null.
   void SetTutorial(TutorialLink* tutorial) { tutorial_ = tutorial; }
+  void SetNetSync(NetSync* net) { net_ = net; }
   Table& table() { return table_; }
   Platform& platform() { return platform_; }
   GameHooks& hooks() { return *hooks_; }
@@ -164,12 +186,16 @@ class Game {
 
  private:
   void SetCount(PileKind kind, int index, int count);
+  // The opponent's turn: the peer in an online game, else the opponent player.
+  void PlayOpponentTurn();
+  NetSync* Online() const { return NetworkGame() ? net_ : nullptr; }
   Table& table_;
   Platform& platform_;
   GameHooks defaultHooks_;
   GameHooks* hooks_ = &defaultHooks_;
   OpponentPlayer* opponent_ = nullptr;
   TutorialLink* tutorial_ = nullptr;
+  NetSync* net_ = nullptr;
 };
 
 }  // namespace cv

@@ -16,6 +16,9 @@ class Platform {
   virtual void Pause(double seconds) = 0;
   // Lets pending window events run.
   virtual void ProcessEvents() = 0;
+  // Sleeps until a window or socket event comes and lets it run: the network waits
+  // use it so that waiting for the peer never spins.
+  virtual void WaitForEvents() { Pause(0.05); }
 
   virtual void MessageBox(std::string_view text, std::string_view title, MessageIcon icon) = 0;
   virtual bool AskYesNo(std::string_view text, std::string_view title, MessageIcon icon) = 0;

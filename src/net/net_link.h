@@ -15,6 +15,11 @@ class NetLink {
   // Sends bytes as they are (Latin-1, line end included); nothing on a closed element.
   virtual void Send(int element, std::string_view bytes) = 0;
   virtual void Close(int element) = 0;
+  // The socket half of ending an online game: every element closed, those above 0
+  // destroyed, SockCnt back to 0.
+  virtual void CloseAll() = 0;
+  // The highest element created so far (0 = only the first).
+  virtual int SockCnt() const = 0;
 };
 
 }  // namespace cv

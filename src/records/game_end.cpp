@@ -48,9 +48,9 @@ void GameEnd::RecordOffline(bool localWon) {
   players_.Write(r, player);
 }
 
-void GameEnd::RecordOnline(bool localWon) {
-  if (net_.NetRecord == 0) return;
-  NetScoreRec rec = net_.Read(net_.NetRecord);
+void GameEnd::RecordOnline(bool localWon, int16_t netRecord) {
+  if (netRecord == 0) return;
+  NetScoreRec rec = net_.Read(netRecord);
   AddGameResult(rec.entries[localWon ? 3 : 0], false);
   AddGameResult(rec.entries[localWon ? 0 : 3], true);
   if (match_.MatchOn) {
@@ -58,10 +58,10 @@ void GameEnd::RecordOnline(bool localWon) {
     AddGameResult(rec.entries[localWon ? 2 : 1], false);
     Match::ShowProgress(g_.table(), rec.entries[1], rec.entries[2]);
   }
-  net_.Write(net_.NetRecord, rec);
+  net_.Write(netRecord, rec);
 }
 
-void GameEnd::AddHighScore(bool localWon, double playingTime) {
+void GameEnd::AddHighScore(bool localWon, bool network, double playingTime) {
   RecordFile file(kHighScoreRecSize);
   file.SetReporter(players_.file().reporter());
   if (!file.Open(HighScorePath(), true)) return;
@@ -70,7 +70,7 @@ void GameEnd::AddHighScore(bool localWon, double playingTime) {
   HighScoreRec entry;
   entry.time = playingTime;
   entry.date = std::floor(g_.platform().Now());
-  entry.name = localWon ? g_.PlayerName : g_.NetworkGame() ? g_.OpponentName : std::string(kProgramName);
+  entry.name = localWon ? g_.PlayerName : network ? g_.OpponentName : std::string(kProgramName);
   entry.score = GameScore;
   if (InsertHighScore(table, entry) == 0) return;
   file.Close();
@@ -92,6 +92,11 @@ void GameEnd::FinishGame(int winner) {
   const double playingTime = static_cast<double>(seconds) / kSecondsPerDay;
   g_.ShowCardCounts();
   const bool network = g_.NetworkGame();
+  // The peer may leave once it has taken the last move, or during the pause below,
+  // ending the online game and its match: the game is still the online (match) game it
+  // was and is scored into the opponent's record as such.
+  const int16_t netRecord = net_.NetRecord;
+  const Match matchInPlay = match_;
   if (network && online_ && !online_->SettleLastMove(g_, winner)) return;
 
   Table& table = g_.table();
@@ -99,6 +104,8 @@ void GameEnd::FinishGame(int winner) {
   s.Turn = 0;
   g_.Pause(1.0);
   s.TurnCount = 0;
+  const bool peerLeft = network && !g_.NetworkGame();
+  if (peerLeft) match_ = matchInPlay;
 
   const bool localWon = winner == 0;
   const std::string winnerText = WinnerText(localWon, network, g_.OpponentName);
@@ -118,7 +125,7 @@ void GameEnd::FinishGame(int winner) {
 
   if (network) {
     if (online_) online_->ShowInChat(g_.Msg);
-    RecordOnline(localWon);
+    RecordOnline(localWon, netRecord);
   } else {
     RecordOffline(localWon);
   }
@@ -126,8 +133,9 @@ void GameEnd::FinishGame(int winner) {
     table.SetTurnLabel("Match Complete!!!" + std::string(kCrLf) + winnerText);
     match_.End();
   }
+  if (peerLeft) match_.End();  // it ended with the online game
 
-  AddHighScore(localWon, playingTime);
+  AddHighScore(localWon, network, playingTime);
 
   if (localWon) {
     g_.Pause(3.0);

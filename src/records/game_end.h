@@ -40,8 +40,8 @@ class GameEnd {
   // A won match entry: the match is won when its points reach the target.
   void AddMatchWin(ScoreEntry& e);
   void RecordOffline(bool localWon);
-  void RecordOnline(bool localWon);
-  void AddHighScore(bool localWon, double playingTime);
+  void RecordOnline(bool localWon, int16_t netRecord);
+  void AddHighScore(bool localWon, bool network, double playingTime);
 
   Game& g_;
   Match& match_;

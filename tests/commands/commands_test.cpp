@@ -26,6 +26,7 @@ class FakeHost : public CommandHost {
   void OpenManual() override { calls.push_back("manual"); }
   void OpenWebSite(int choice) override { calls.push_back("web" + std::to_string(choice)); }
   void SetupInternet() override { calls.push_back("internet"); }
+  void NetRecoverGame(bool restart) override { calls.push_back(restart ? "net restart" : "net recover"); }
   void SetStructure(int key) override { calls.push_back("structure" + std::to_string(key)); }
   void StepBackground(int key) override { calls.push_back("background" + std::to_string(key)); }
   void AddBackground() override { calls.push_back("add background"); }
@@ -120,6 +121,38 @@ TEST_F(CommandsTest, RefusalsWithNoGame) {
             "Corvalle Online|The tutorial and Sample Games are not available while playing online.");
   commands.InternetCommand(3);
   EXPECT_EQ(platform.boxes.back(), "Corvalle Online|There's no Internet game to save!");
+}
+
+// The host's recoveries go to the peer with the record the records will restore.
+TEST_F(CommandsTest, OnlineRecoveryCommandsNameTheirRecord) {
+  game.netState = 1;
+  game.netRole = 1;
+  struct Case {
+    int turnCount;
+    int16_t slot;
+  };
+  for (const Case c : {Case{1, kEvenTurnBackup}, Case{2, kOddTurnBackup}}) {
+    host.calls.clear();
+    records.saved.RestoringBackup = false;
+    game.state.TurnCount = static_cast<int16_t>(c.turnCount);
+    commands.KeyCommand(kKeyF4, 0);
+    EXPECT_EQ(host.calls, std::vector<std::string>{"net recover"}) << c.turnCount;
+    EXPECT_TRUE(records.saved.RestoringBackup);
+    EXPECT_EQ(records.saved.SaveSlot, c.slot) << c.turnCount;
+  }
+  host.calls.clear();
+  game.state.TurnCount = 0;
+  commands.KeyCommand(kKeyBack, kCtrlBit);  // as F4: nothing to back up to yet
+  EXPECT_TRUE(host.calls.empty());
+
+  platform.answers = {false, true};
+  commands.InternetCommand(7);
+  EXPECT_TRUE(host.calls.empty());
+  commands.InternetCommand(7);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"net restart"});
+  EXPECT_EQ(records.saved.SaveSlot, kRestartRecord);
+  commands.InternetCommand(4);
+  EXPECT_EQ(host.calls.back(), "net recover");
 }
 
 TEST_F(CommandsTest, SaveRestoreAndRestart) {
