@@ -98,6 +98,12 @@ int RunSelfPlayCommand(cv::SelfPlayOptions opt) {
   return 0;
 }
 
+bool ParseNumber(const char* text, unsigned long long& out) {
+  char* end = nullptr;
+  out = std::strtoull(text, &end, 10);
+  return end && *end == '\0' && end != text;
+}
+
 // "HOST:PORT", or with `portOnly` allowed a bare "PORT".
 bool ParseAddress(std::string_view text, bool portOnly, std::string& address, int& port) {
   const size_t colon = text.rfind(':');
