@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "net/avatar_import.h"
 #include "net/user_files.h"
 
 namespace cv {
@@ -94,6 +95,42 @@ TEST_F(UserFolders, FolderListingHasRegularFilesWithSafeNames) {
   fs::create_directories(home + "/user/Icons/sub.gif");
   EXPECT_EQ(FolderFileNames(home + "/user/Icons/"), std::vector<std::string>{"Wink.gif"});
   EXPECT_TRUE(FolderFileNames(home + "/user/none/").empty());
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(UserFolders, AnAvatarFromElsewhereIsCopiedInOneFromTheFolderIsTakenAsItIs) {
+  fs::create_directories(home + "/elsewhere");
+  std::ofstream(home + "/elsewhere/QZ.jpg") << "new face";
+  AvatarImport got = ImportAvatar(home + "/user/QZ.jpg", home);
+  EXPECT_EQ(got.file, "QZ.jpg");
+  EXPECT_EQ(got.error, "");
+  EXPECT_EQ(FileText(home + "/user/QZ.jpg"), "x");
+
+  got = ImportAvatar(home + "/elsewhere/QZ.jpg", home);  // replaces the one of that name
+  EXPECT_EQ(got.file, "QZ.jpg");
+  EXPECT_EQ(FileText(home + "/user/QZ.jpg"), "new face");
+  EXPECT_EQ(FolderFileNames(home + "/user/"), std::vector<std::string>{"QZ.jpg"});
+}
+
+TEST_F(UserFolders, AnAvatarThatCannotBeKeptIsRefusedAndTheOldPictureStays) {
+  fs::create_directories(home + "/elsewhere");
+  const std::string names[] = {".dot.jpg", std::string(51, 'a') + ".jpg", "\u0141\u00f3d\u017a.jpg"};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    std::ofstream(home + "/elsewhere/" + name) << "y";
+    const AvatarImport got = ImportAvatar(home + "/elsewhere/" + name, home);
+    EXPECT_EQ(got.file, "");
+    EXPECT_NE(got.error, "");
+  }
+  const AvatarImport missing = ImportAvatar(home + "/elsewhere/QZ.jpg", home);
+  EXPECT_EQ(missing.file, "");
+  EXPECT_NE(missing.error, "");
+  EXPECT_EQ(FileText(home + "/user/QZ.jpg"), "x");
+  EXPECT_EQ(FolderFileNames(home + "/user/"), std::vector<std::string>{"QZ.jpg"});
 }
 
 }  // namespace
