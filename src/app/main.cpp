@@ -6,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <optional>
 
+#include "command_line.h"
 #include "display_check.h"
 #include "main_window.h"
 #include "program_folder.h"
@@ -21,35 +24,15 @@
 
 namespace {
 
-void Usage() {
-  std::fprintf(stderr,
-               "usage: corvalle [--home DIR]\n"
-               "         starts the game; its files are kept in DIR (default: CORVALLE_HOME, else\n"
-               "         ~/.local/share/corvalle)\n"
-               "       corvalle --selfplay N [--seed S] [--no-check] [--home DIR]\n"
-               "         plays N games of the computer against a rules-abiding bot with no window;\n"
-               "         with --home the results go into the player and score files of program folder DIR\n");
-}
-
 std::optional<std::string> EnvText(const char* name) {
   const char* v = std::getenv(name);
   return v && *v ? std::optional<std::string>(v) : std::nullopt;
 }
 
-int RunGame(int argc, char** argv) {
-  std::optional<std::string> home;
+int RunGame(int argc, char** argv, const cv::CommandLine& line) {
+  const std::optional<std::string>& home = line.home;
   std::vector<const char*> rest;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    if (a == "--home" && i + 1 < argc) {
-      home = argv[++i];
-    } else if (a == "--help" || a == "-h") {
-      Usage();
-      return 0;
-    } else {
-      rest.push_back(argv[i]);
-    }
-  }
+  for (const std::string& a : line.rest) rest.push_back(a.c_str());
   const bool inspect = cv::HasInspectSwitch(rest.data(), static_cast<int>(rest.size()));
   const bool platformArgument = std::find(rest.begin(), rest.end(), std::string_view("-platform")) != rest.end();
   if (const auto missing = cv::MissingDisplayMessage(
@@ -66,45 +49,41 @@ int RunGame(int argc, char** argv) {
   const std::string exeDir = QCoreApplication::applicationDirPath().toStdString();
   const std::string appPath = cv::ChooseAppPath(
       {home, EnvText("CORVALLE_HOME"), exeDir, EnvText("XDG_DATA_HOME"), EnvText("HOME").value_or(".")});
+  // Installed, the template and the card-art library stand at fixed places beside the
+  // program's folder; in the build tree they are where the build made them.
+  const std::string templateDir =
+      cv::FirstFolderWith({exeDir + "/" CORVALLE_INSTALLED_TEMPLATE, CORVALLE_TEMPLATE_DIR}, "Data/players.sav");
   // A new folder is made from the shipped one; an old one gets what it lacks.
-  if (const std::string err = cv::InstallMissingFromTemplate(CORVALLE_TEMPLATE_DIR, appPath); !err.empty() &&
+  if (const std::string err = cv::InstallMissingFromTemplate(templateDir, appPath); !err.empty() &&
       !QDir(QString::fromStdString(appPath + "/Data")).exists())
+    std::fprintf(stderr, "corvalle: %s\n", err.c_str());
+  if (const std::string err = cv::RefreshShippedFiles(templateDir, appPath, CORVALLE_VERSION); !err.empty())
     std::fprintf(stderr, "corvalle: %s\n", err.c_str());
 
   cv::MainWindow window(platform, QDir(QString::fromStdString(appPath)).absolutePath().toStdString(), inspect);
+  window.cardArtDir =
+      QString::fromStdString(cv::FirstFolderWith({exeDir, exeDir + "/" CORVALLE_INSTALLED_LIBDIR}, "libcvdata.so"));
   cv::QuitSignals quit;
   QObject::connect(&quit, &cv::QuitSignals::quitRequested, &window, &cv::MainWindow::RequestClose);
   if (!window.Start()) return window.Exited() ? 0 : 1;
   return QApplication::exec();
 }
 
-bool ParseNumber(const char* text, unsigned long long& out) {
-  char* end = nullptr;
-  out = std::strtoull(text, &end, 10);
-  return end && *end == '\0' && end != text;
-}
-
-int RunSelfPlayCommand(int argc, char** argv) {
-  cv::SelfPlayOptions opt;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    unsigned long long n = 0;
-    if (a == "--selfplay" && i + 1 < argc && ParseNumber(argv[i + 1], n) && n > 0 && n <= 100000000) {
-      opt.games = static_cast<int>(n);
-      ++i;
-    } else if (a == "--seed" && i + 1 < argc && ParseNumber(argv[i + 1], n)) {
-      opt.seed = n;
-      ++i;
-    } else if (a == "--home" && i + 1 < argc && argv[i + 1][0] != '\0') {
-      opt.home = argv[++i];
-    } else if (a == "--no-check") {
-      opt.checkInvariants = false;
-    } else {
-      Usage();
-      return 2;
-    }
-  }
+int RunSelfPlayCommand(cv::SelfPlayOptions opt) {
+  // A long run shows how far it is, where someone watches the terminal.
   const auto start = std::chrono::steady_clock::now();
+  auto shown = start;
+  const bool showProgress = opt.games >= cv::kProgressGames && isatty(STDERR_FILENO);
+  if (showProgress)
+    opt.progress = [&](int done) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now - shown < std::chrono::milliseconds(250) && done < opt.games) return;
+      shown = now;
+      const std::string progress =
+          cv::ProgressLine(done, opt.games, std::chrono::duration<double>(now - start).count());
+      std::fputs(progress.c_str(), stderr);
+      if (done == opt.games) std::fputc('\n', stderr);
+    };
   const cv::SelfPlayResult r = cv::RunSelfPlay(opt);
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::fputs(cv::FormatSelfPlayReport(r, secs).c_str(), stdout);
@@ -121,7 +100,15 @@ int RunSelfPlayCommand(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view(argv[i]) == "--selfplay") return RunSelfPlayCommand(argc, argv);
-  return RunGame(argc, argv);
+  const cv::CommandLine line = cv::ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+  switch (line.mode) {
+    case cv::CommandLine::Mode::Help: std::fputs(cv::HelpText().c_str(), stdout); return 0;
+    case cv::CommandLine::Mode::Version: std::fputs(cv::VersionText(CORVALLE_VERSION).c_str(), stdout); return 0;
+    case cv::CommandLine::Mode::Error:
+      std::fprintf(stderr, "corvalle: %s\nTry 'corvalle --help' for the options.\n", line.error.c_str());
+      return 2;
+    case cv::CommandLine::Mode::SelfPlay: return RunSelfPlayCommand(line.selfPlay);
+    case cv::CommandLine::Mode::Game: break;
+  }
+  return RunGame(argc, argv, line);
 }

@@ -115,6 +115,9 @@ bool MainWindow::Start() {
 void MainWindow::RequestClose() {
   if (!starting_) {
     close();
+    // A quit signal asks only once: a close held back for the tutorial alone, with no
+    // turn running to carry it out at the hand-over, is done now.
+    if (!exited_ && !game_.ComputerBusy) close();
     return;
   }
   // Nothing is stored yet: the start notices the request after the message or dialog

@@ -36,7 +36,7 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost, p
   // The program start. False when the program must end (the reason has been shown, or
   // the end was asked for meanwhile).
   bool Start();
-  // The close asked for from outside (SIGTERM, SIGINT): as if the window were closed.
+  // The close asked for from outside (SIGTERM, SIGINT, SIGHUP): as if the window were closed.
   // During the start, the start ends at its next step instead, writing nothing.
   void RequestClose();
   bool Exited() const { return exited_; }

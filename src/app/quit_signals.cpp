@@ -10,11 +10,19 @@ namespace {
 
 // Handler state must be plain and global: a signal handler can reach nothing else.
 int g_pipe[2] = {-1, -1};
-struct sigaction g_previous[2];
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kSignalCount = sizeof kSignals / sizeof kSignals[0];
+struct sigaction g_previous[kSignalCount];
+
+int SignalSlot(int sig) {
+  for (int i = 0; i < kSignalCount; ++i)
+    if (kSignals[i] == sig) return i;
+  return 0;
+}
 
 void OnQuitSignal(int sig) {
   // Give the second signal back to the handler that was there before.
-  sigaction(sig, &g_previous[sig == SIGINT ? 0 : 1], nullptr);
+  sigaction(sig, &g_previous[SignalSlot(sig)], nullptr);
   const char byte = 1;
   [[maybe_unused]] const ssize_t n = write(g_pipe[0], &byte, 1);
 }
@@ -32,14 +40,12 @@ QuitSignals::QuitSignals(QObject* parent) : QObject(parent) {
   struct sigaction action {};
   action.sa_handler = OnQuitSignal;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, &g_previous[0]);
-  sigaction(SIGTERM, &action, &g_previous[1]);
+  for (int i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &action, &g_previous[i]);
 }
 
 QuitSignals::~QuitSignals() {
   if (!notifier_) return;
-  sigaction(SIGINT, &g_previous[0], nullptr);
-  sigaction(SIGTERM, &g_previous[1], nullptr);
+  for (int i = 0; i < kSignalCount; ++i) sigaction(kSignals[i], &g_previous[i], nullptr);
   close(g_pipe[0]);
   close(g_pipe[1]);
 }

@@ -5,7 +5,7 @@ class QSocketNotifier;
 
 namespace cv {
 
-// SIGTERM and SIGINT as a Qt signal, so the program closes the orderly way (player
+// SIGTERM, SIGINT and SIGHUP (the terminal closed) as a Qt signal, so the program closes the orderly way (player
 // settings stored, files closed, temporary files deleted). A second signal while
 // that is under way ends the program at once with whatever handler was there before.
 class QuitSignals : public QObject {

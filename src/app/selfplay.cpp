@@ -1,6 +1,7 @@
 #include "selfplay.h"
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "engine/invariants.h"
@@ -32,6 +33,34 @@ std::string DescribePosition(const GameState& s) {
   return out;
 }
 
+// Folds one 64-bit word into the digest (a multiply-xorshift step).
+uint64_t Fold(uint64_t h, uint64_t w) {
+  h = (h ^ w) * 0x9E3779B97F4A7C15ULL;
+  return h ^ (h >> 29);
+}
+
+// The move just made and the pile counts it left behind.
+uint64_t FoldMove(uint64_t h, const Game& g) {
+  const GameState& s = g.state;
+  h = Fold(h, static_cast<uint64_t>(g.SelPile) | uint64_t(uint16_t(g.SelIndex)) << 16 |
+                  uint64_t(uint16_t(g.SelCard)) << 32 | uint64_t(uint16_t(s.Turn)) << 48);
+  int16_t counts[28] = {};
+  std::memcpy(counts, s.TableauCnt.data() + 1, 8 * sizeof(int16_t));
+  std::memcpy(counts + 8, s.CenterCnt.data() + 1, 8 * sizeof(int16_t));
+  for (int o = 0; o < 2; ++o) {
+    counts[16 + o] = s.ReserveCnt[o];
+    counts[18 + o] = s.StockCnt[o];
+    counts[20 + o] = s.WasteCnt[o];
+    counts[22 + o] = s.ReserveDown[o];
+  }
+  for (int i = 0; i < 28; i += 4) {
+    uint64_t w;
+    std::memcpy(&w, counts + i, sizeof w);
+    h = Fold(h, w);
+  }
+  return h;
+}
+
 // Counts moves, checks every position and keeps the result of each game; the record
 // keeping (when there is any) goes on behind it.
 class SelfPlayHooks : public GameHooks {
@@ -40,6 +69,7 @@ class SelfPlayHooks : public GameHooks {
 
   void MoveDone(Game& g) override {
     ++moves;
+    digest = FoldMove(digest, g);
     inner_.MoveDone(g);
     if (!check_ || !failure.empty()) return;
     if (const std::string err = CheckPosition(g.state); !err.empty())
@@ -55,6 +85,7 @@ class SelfPlayHooks : public GameHooks {
   void WriteUndoRecord(Game& g, int step, const GameRec& rec) override { inner_.WriteUndoRecord(g, step, rec); }
 
   long moves = 0;
+  uint64_t digest = 0;
   int winner = -1;
   int turns = 0;
   std::string failure;
@@ -106,26 +137,37 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& opt) {
       }
     }
     ++r.games;
+    if (opt.progress) opt.progress(r.games);
     if (!hooks.failure.empty()) break;
     if (hooks.winner == 0) ++r.localWins;
     else if (hooks.winner == 1) ++r.computerWins;
-    else ++r.stalled;
+    else {
+      ++r.stalled;
+      if (r.stalledGames.size() < SelfPlayResult::kMaxListedStalls) r.stalledGames.push_back(r.games);
+    }
     if (hooks.winner >= 0) r.turns += hooks.turns;
   }
   if (records) records->Shutdown(std::nullopt);
   r.moves = hooks.moves;
+  r.digest = hooks.digest;
   r.failure = hooks.failure;
   return r;
 }
 
 std::string FormatSelfPlayReport(const SelfPlayResult& r, double seconds) {
   const int finished = r.localWins + r.computerWins;
+  std::string listed;
+  for (int n : r.stalledGames) listed += (listed.empty() ? " (games " : " ") + std::to_string(n);
+  if (r.stalled > static_cast<int>(r.stalledGames.size())) listed += " ...";
+  if (!listed.empty()) listed += ")";
   char buf[512];
   std::snprintf(buf, sizeof buf,
-                "games: %d\nwins: local %d, computer %d\nstalled: %d\n"
-                "average turns per finished game: %.1f\naverage moves per game: %.1f\ngames per second: %.0f\n",
-                r.games, r.localWins, r.computerWins, r.stalled, finished ? double(r.turns) / finished : 0.0,
-                r.games ? double(r.moves) / r.games : 0.0, seconds > 0 ? r.games / seconds : 0.0);
+                "games: %d\nwins: local %d, computer %d\nstalled: %d%s\n"
+                "average turns per finished game: %.1f\naverage moves per game: %.1f\nmoves digest: %016llx\n"
+                "games per second: %.0f\n",
+                r.games, r.localWins, r.computerWins, r.stalled, listed.c_str(), finished ? double(r.turns) / finished : 0.0,
+                r.games ? double(r.moves) / r.games : 0.0, static_cast<unsigned long long>(r.digest),
+                seconds > 0 ? r.games / seconds : 0.0);
   return buf;
 }
 

@@ -1,7 +1,6 @@
 #include "deal.h"
 
 #include <cmath>
-#include <cstdio>
 #include <utility>
 
 namespace cv {
@@ -61,10 +60,17 @@ int16_t TossTurn(double r) {
 
 std::string GameClockText(long seconds) {
   if (seconds < 0) seconds = 0;
-  char buf[32];
+  // Formatted by hand: the undo snapshot after every move takes this text.
   const long minutes = seconds / 60;
-  std::snprintf(buf, sizeof buf, "%02ld:%02ld:%02ld", minutes / 100, minutes % 100, seconds % 60);
-  return buf;
+  std::string text = std::to_string(minutes / 100);
+  if (text.size() < 2) text.insert(0, 1, '0');
+  const long rest[] = {minutes % 100, seconds % 60};
+  for (long part : rest) {
+    text += ':';
+    text += static_cast<char>('0' + part / 10);
+    text += static_cast<char>('0' + part % 10);
+  }
+  return text;
 }
 
 }  // namespace cv

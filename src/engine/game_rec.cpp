@@ -106,20 +106,20 @@ void SaveGameRec(GameRec& rec, const GameState& state, std::string_view elapsedT
   s.StockCnt = state.StockCnt;
   s.WasteCnt = state.WasteCnt;
   s.ReserveDown = state.ReserveDown;
-  for (int o = 0; o < 2; ++o)
-    for (int pos = 1; pos < kPlayerPileSize; ++pos) {
-      s.Reserve[o][pos] = state.Reserve[o][pos];
-      s.Stock[o][pos] = state.Stock[o][pos];
-      s.Waste[o][pos] = state.Waste[o][pos];
-    }
-  for (int p = 1; p < 9; ++p) {
-    s.TableauCnt[p] = state.TableauCnt[p];
-    s.CenterCnt[p] = state.CenterCnt[p];
-    for (int pos = 1; pos < kBuildPileSize; ++pos) {
-      s.Tableau[p][pos] = state.Tableau[p][pos];
-      s.Center[p][pos] = state.Center[p][pos];
-    }
-  }
+  s.TableauCnt = state.TableauCnt;
+  s.CenterCnt = state.CenterCnt;
+  // Whole tables in one go (this runs after every move), then the unused position 0
+  // of every pile and pile 0 back to 0, as only positions 1.. and piles 1..8 are kept.
+  s.Reserve = state.Reserve;
+  s.Stock = state.Stock;
+  s.Waste = state.Waste;
+  s.Tableau = state.Tableau;
+  s.Center = state.Center;
+  for (int o = 0; o < 2; ++o) s.Reserve[o][0] = s.Stock[o][0] = s.Waste[o][0] = 0;
+  s.TableauCnt[0] = s.CenterCnt[0] = 0;
+  s.Tableau[0].fill(0);
+  s.Center[0].fill(0);
+  for (int p = 1; p < 9; ++p) s.Tableau[p][0] = s.Center[p][0] = 0;
   rec.elapsed = ParseTimeOfDay(Trim(elapsedText)).value_or(0.0);
 }
 

@@ -2,7 +2,21 @@
 
 namespace cv {
 
+namespace {
+
+bool IsCardOf(int value, int suit) { return value >= 1 && value <= 13 && suit >= 1 && suit <= 4; }
+
+}  // namespace
+
+// The scans run many times for every move of the computer, so a real card looks for the
+// one or two tops it fits by number; anything else goes through the rule itself.
 Found CheckCenter(const GameState& s, int value, int suit) {
+  if (IsCardOf(value, suit)) {
+    const Card wanted = value == 1 ? 0 : MakeCard(suit, value - 1);
+    for (int f = 1; f <= 8; ++f)
+      if (s.CenterTop(f) == wanted) return {true, f};
+    return {};
+  }
   for (int f = 1; f <= 8; ++f) {
     const Card top = s.CenterTop(f);
     if (value == CardValue(top) + 1 && (suit == CardSuit(top) || top == 0)) return {true, f};
@@ -17,6 +31,16 @@ Found CheckTableauOpen(const GameState& s) {
 }
 
 Found CheckTableau(const GameState& s, int value, int suit, int skip) {
+  if (IsCardOf(value, suit)) {
+    if (value == 13) return {};
+    const bool black = IsBlackSuit(suit);
+    const Card a = MakeCard(black ? 2 : 1, value + 1), b = MakeCard(black ? 3 : 4, value + 1);
+    for (int t = 1; t <= 8; ++t) {
+      const Card top = s.TableauTop(t);
+      if (t != skip && (top == a || top == b)) return {true, t};
+    }
+    return {};
+  }
   for (int t = 1; t <= 8; ++t) {
     if (t == skip) continue;
     const Card top = s.TableauTop(t);

@@ -72,9 +72,17 @@ void GameEnd::AddHighScore(bool localWon, double playingTime) {
   entry.date = std::floor(g_.platform().Now());
   entry.name = localWon ? g_.PlayerName : g_.NetworkGame() ? g_.OpponentName : std::string(kProgramName);
   entry.score = GameScore;
-  const int place = InsertHighScore(table, entry);
-  for (int i = place; place != 0 && i <= kHighScoreCount; ++i)
-    if (!file.Write(i, EncodeHighScoreRec(table[i - 1]))) break;
+  if (InsertHighScore(table, entry) == 0) return;
+  file.Close();
+  // The lines below the new one all move: the table is written whole, so a program
+  // killed meanwhile leaves the old table or the new one, never a line lost.
+  std::vector<uint8_t> bytes;
+  for (const HighScoreRec& r : table) {
+    const std::vector<uint8_t> rec = EncodeHighScoreRec(r);
+    bytes.insert(bytes.end(), rec.begin(), rec.end());
+  }
+  if (!ReplaceFileWith(HighScorePath(), bytes) && players_.file().reporter())
+    players_.file().reporter()("Corvalle cannot write to the file\r\n" + HighScorePath() + ".");
 }
 
 void GameEnd::FinishGame(int winner) {

@@ -1,6 +1,9 @@
 #include "net_scores.h"
 
 #include <filesystem>
+#include <utility>
+
+#include "file_check.h"
 
 #include "options/stored_preferences.h"
 #include "player_names.h"
@@ -26,6 +29,9 @@ void NetScores::OpenForPlayer() {
   NetRecord = 0;
   // A name from a damaged player file must not lead outside the user folder.
   if (!IsFileNameSafe(g_.PlayerName) || g_.PlayerName.empty() || !FileExists(Path())) return;
+  repairNote = RepairRecordFile(Path(), "user/" + g_.PlayerName + ".net", CheckNetScoresFile);
+  if (!repairNote.empty() && !holdRepairNote)
+    g_.platform().MessageBox(RepairMessage({std::exchange(repairNote, "")}), "Corvalle", MessageIcon::Exclamation);
   NetFileOpen = file_.Open(Path(), false);
   if (NetFileOpen) LoadNetNames();
 }

@@ -39,6 +39,10 @@ class NetScores {
   // The opponent's picture in the user folder, as the network layer knows it.
   std::string OpponentPic;
   std::vector<std::string> NetNames;
+  // A damaged file repaired on opening is told about at once, unless held: then the
+  // note waits here for the start-up message.
+  bool holdRepairNote = false;
+  std::string repairNote;
   // The trimmed opponent names from record 1 up to the first blank one.
   void LoadNetNames();
 

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 namespace cv {
 namespace {
@@ -94,6 +95,21 @@ int RecordFile::RecordCount() const {
   if (!file_ || std::fseek(file_.get(), 0, SEEK_END) != 0) return 0;
   const long size = std::ftell(file_.get());
   return size <= 0 ? 0 : static_cast<int>((size + static_cast<long>(length_) - 1) / static_cast<long>(length_));
+}
+
+bool ReplaceFileWith(const std::string& path, std::span<const uint8_t> bytes) {
+  const std::string temp = path + ".new";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())) ||
+        !out.flush())
+      return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (!ec) return true;
+  std::filesystem::remove(temp, ec);
+  return false;
 }
 
 }  // namespace cv

@@ -52,4 +52,8 @@ class RecordFile {
   bool failing_ = false;
 };
 
+// Writes `bytes` as a new file beside `path` and renames it over `path`: a program
+// killed meanwhile leaves the old file or the new one, never half of one.
+bool ReplaceFileWith(const std::string& path, std::span<const uint8_t> bytes);
+
 }  // namespace cv

@@ -1,5 +1,10 @@
 #include "records.h"
 
+#include <algorithm>
+#include <utility>
+
+#include "file_check.h"
+
 namespace cv {
 
 Records::Records(Game& game)
@@ -16,14 +21,22 @@ Records::Records(Game& game)
 Records::~Records() { g_.SetHooks(nullptr); }
 
 Records::OpenResult Records::Open() {
+  std::vector<std::string> repairs{RepairRecordFile(players.Path(), "Data/players.sav", CheckPlayersFile),
+                                   RepairRecordFile(gameEnd.HighScorePath(), "Data/highscore.ran", CheckHighScoresFile),
+                                   RepairRecordFile(saved.SavedPath(), "Data/backup.sav", CheckSavedGamesFile)};
   if (!players.Open()) return OpenResult::PlayersMissing;
   saved.OpenSavedFile();
   saved.OpenUndoFile();
   players.PlayerRecord = players.LastPlayer();
+  net.holdRepairNote = true;
   if (players.PlayerRecord != 0)
     players.ApplyPlayerRecord(players.PlayerRecord);
   else
     players.LoadDefaultPreferences();
+  net.holdRepairNote = false;
+  repairs.push_back(std::exchange(net.repairNote, ""));
+  if (std::any_of(repairs.begin(), repairs.end(), [](const std::string& r) { return !r.empty(); }))
+    g_.platform().MessageBox(RepairMessage(repairs), "Corvalle", MessageIcon::Exclamation);
   return OpenResult::Ready;
 }
 

@@ -7,6 +7,7 @@
 
 #include "bytes.h"
 #include "engine/invariants.h"
+#include "record_file.h"
 #include "records.h"
 #include "show_position.h"
 
@@ -80,21 +81,7 @@ bool GameWorthKeeping(const Game& g) {
          !g.TutorialOn;
 }
 
-bool ResumeFile::Write(const ResumeRec& rec) const {
-  const std::vector<uint8_t> bytes = EncodeResumeRec(rec);
-  const fs::path temp = path_ + ".new";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())) ||
-        !out.flush())
-      return false;
-  }
-  std::error_code ec;
-  fs::rename(temp, path_, ec);
-  if (!ec) return true;
-  fs::remove(temp, ec);
-  return false;
-}
+bool ResumeFile::Write(const ResumeRec& rec) const { return ReplaceFileWith(path_, EncodeResumeRec(rec)); }
 
 ResumeFile::Loaded ResumeFile::Read() const {
   std::error_code ec;

@@ -367,3 +367,74 @@ TEST(StartUp, AQuitWhileAStartUpMessageIsOpenEndsTheProgramWritingNothing) {
 }
 
 }  // namespace cv
+
+namespace cv {
+
+// Whatever the board is doing, a quit signal ends the program the orderly way: the
+// player file written whole, the temporary files gone, no window left open.
+TEST_F(MainWindowTest, AQuitSignalInEveryStateClosesTheOrderlyWay) {
+  struct Case {
+    const char* state;
+    int signal;
+    std::function<void(MainWindow&, const std::function<void()>&)> during;  // runs `raise` in that state
+  };
+  const auto key = [this](MainWindow& w, int k) { Key(w, k); };
+  const Case cases[] = {
+      {"an idle board", SIGTERM, [](MainWindow&, const std::function<void()>& raise) { raise(); }},
+      {"a dialog open", SIGHUP,
+       [&](MainWindow& w, const std::function<void()>& raise) {
+         key(w, Qt::Key_F6);
+         QTimer::singleShot(0, raise);
+         key(w, Qt::Key_F6);
+       }},
+      {"the tutorial open", SIGINT,
+       [](MainWindow& w, const std::function<void()>& raise) {
+         w.game().TutorialOn = true;
+         raise();
+       }},
+      {"the computer playing", SIGTERM,
+       [&](MainWindow& w, const std::function<void()>& raise) {
+         w.game().SpeedDelay = 0.05f;
+         Answerer yes(QMessageBox::Yes);  // a new deal over a game in play is asked for
+         QTimer poll;
+         bool raised = false;
+         QObject::connect(&poll, &QTimer::timeout, [&] {
+           if (raised || !w.game().ComputerBusy || w.game().state.Turn != 2) return;
+           raised = true;
+           raise();
+         });
+         poll.start(5);
+         key(w, Qt::Key_F2);
+         // The toss decides who begins: deal until the computer does, a bounded number of times.
+         for (int deal = 0; deal < 30 && !raised && !w.Exited(); ++deal) key(w, Qt::Key_F2);
+         ASSERT_TRUE(raised);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    test::TempHome fresh;
+    PrepareHome(fresh.path, true);
+    {
+      MainWindow w(platform, fresh.path, false);
+      w.cardArtDir = CVDATA_DIR;
+      QuitSignals quit;
+      QObject::connect(&quit, &QuitSignals::quitRequested, &w, &MainWindow::RequestClose);
+      ASSERT_TRUE(w.Start());
+      w.game().prefs.AnimSteps = 2;
+      w.game().SpeedDelay = 0;
+      c.during(w, [sig = c.signal] { std::raise(sig); });
+      // The signal arrives through the event loop; a turn under way ends first.
+      for (int i = 0; i < 200 && !w.Exited(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      EXPECT_TRUE(w.Exited());
+      EXPECT_TRUE(OpenDialogs().empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(fresh.Data("~tempmoves.sav")));
+    EXPECT_FALSE(std::filesystem::exists(fresh.Data("~105.tmp")));
+    EXPECT_EQ(std::filesystem::file_size(fresh.Data("players.sav")) % kPlayerRecSize, 0u);
+    HeadlessRecords r(fresh.path);
+    ASSERT_TRUE(r.opened);
+    EXPECT_EQ(r.game.PlayerName, "Tess");
+  }
+}
+
+}  // namespace cv

@@ -94,7 +94,8 @@ TEST(Deal, TossGivesTheOpponentTheTurnFromOneHalf) {
 
 TEST(Deal, GameClockText) {
   struct Case { long seconds; const char* text; };
-  for (const Case c : {Case{0, "00:00:00"}, {307, "00:05:07"}, {4503, "00:75:03"}, {6000, "01:00:00"}, {-5, "00:00:00"}})
+  for (const Case c : {Case{0, "00:00:00"}, {307, "00:05:07"}, {4503, "00:75:03"}, {6000, "01:00:00"}, {-5, "00:00:00"},
+                       {600061, "100:01:01"}})
     EXPECT_EQ(GameClockText(c.seconds), c.text) << c.seconds;
 }
 

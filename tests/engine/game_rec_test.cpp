@@ -84,6 +84,29 @@ TEST(GameRec, RoundTripKeepsTheWholePosition) {
   EXPECT_EQ(l.msg, "game  3" + std::string(23, ' '));
 }
 
+// Only positions 1.. of piles 1..8 belong to the position: whatever a damaged state
+// holds elsewhere stays out of the snapshot, as do the flags the record has no room for.
+TEST(GameRec, SnapshotLeavesTheUnusedSlotsEmpty) {
+  GameState s = DealtPosition();
+  s.Reserve[1][0] = s.Stock[0][0] = s.Waste[1][0] = 7;
+  s.Tableau[0][5] = s.Center[0][2] = s.Tableau[4][0] = s.Center[8][0] = 9;
+  s.TableauCnt[0] = s.CenterCnt[0] = 3;
+  s.StockUp = true;
+  s.TurnCount = 12;
+  GameRec rec;
+  SaveGameRec(rec, s, "");
+  GameState expected = DealtPosition();
+  EXPECT_EQ(rec.position.Reserve, expected.Reserve);
+  EXPECT_EQ(rec.position.Stock, expected.Stock);
+  EXPECT_EQ(rec.position.Waste, expected.Waste);
+  EXPECT_EQ(rec.position.Tableau, expected.Tableau);
+  EXPECT_EQ(rec.position.Center, expected.Center);
+  EXPECT_EQ(rec.position.TableauCnt, expected.TableauCnt);
+  EXPECT_EQ(rec.position.CenterCnt, expected.CenterCnt);
+  EXPECT_FALSE(rec.position.StockUp);
+  EXPECT_EQ(rec.position.TurnCount, 0);
+}
+
 TEST(GameRec, LabelIsThirtyLatin1Characters) {
   const std::string description = "Ação às três: João e Conceição";  // 30 characters, 37 bytes
   GameRec rec;

@@ -3,11 +3,13 @@
 //   program DIR    the pictures compiled into the game program (PNG)
 //   folder DIR     the pictures of the program folder (structures, backgrounds, user/)
 //   contact FILE   one PNG showing all of it, to look the art over
+//   appicon DIR    the program's icon in the desktop's sizes (DIR/NxN/apps/corvalle.png)
 //   boardNNNN FILE only the board dressed in structure NNNN
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "app_icon.h"
 #include "contact.h"
 #include "folder.h"
 #include "outputs.h"
@@ -32,7 +34,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   if (argc != 3) {
-    std::fprintf(stderr, "usage: corvalle_artgen cvdata|program|folder|contact TARGET\n");
+    std::fprintf(stderr, "usage: corvalle_artgen cvdata|program|folder|contact|appicon TARGET\n");
     return 2;
   }
   const QString mode = argv[1], target = argv[2];
@@ -43,6 +45,8 @@ int main(int argc, char** argv) {
     ok = WriteAll(target, artgen::ProgramPictures());
   else if (mode == "folder")
     ok = WriteAll(target, artgen::FolderPictures());
+  else if (mode == "appicon")
+    ok = WriteAll(target, artgen::AppIcons());
   else if (mode == "contact")
     ok = artgen::DrawContactSheet().save(target);
   else if (mode.startsWith("board"))  // board1001 .. board1004
