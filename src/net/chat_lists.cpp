@@ -1,24 +1,15 @@
 #include "chat_lists.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "chat_case.h"
 
 namespace cv {
-namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-}  // namespace
-
 bool CountsForList(ChatListKind kind, std::string_view fileName) {
   // The dot is required: the name without its extension is what the list shows.
   if (fileName.size() < 5) return false;
-  const std::string ext = Lower(fileName.substr(fileName.size() - 4));
-  return kind == ChatListKind::Sounds ? ext == ".wav" : ext == ".gif" || ext == ".jpg";
+  const std::string_view ext = fileName.substr(fileName.size() - 4);
+  return kind == ChatListKind::Sounds ? EqualsNoCase(ext, ".wav") : EqualsNoCase(ext, ".gif") || EqualsNoCase(ext, ".jpg");
 }
 
 ChatList BuildChatList(ChatListKind kind, const std::vector<std::string>& fileNames) {
@@ -26,7 +17,7 @@ ChatList BuildChatList(ChatListKind kind, const std::vector<std::string>& fileNa
   std::copy_if(fileNames.begin(), fileNames.end(), std::back_inserter(files),
                [kind](const std::string& f) { return CountsForList(kind, f); });
   std::stable_sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-    const std::string la = Lower(a), lb = Lower(b);
+    const std::string la = LowerAscii(a), lb = LowerAscii(b);
     return la != lb ? la < lb : a < b;
   });
   ChatList list;
@@ -40,9 +31,8 @@ ChatList BuildChatList(ChatListKind kind, const std::vector<std::string>& fileNa
 }
 
 int FindListEntry(const ChatList& list, std::string_view name) {
-  const std::string wanted = Lower(name);
   for (size_t i = kFirstListFile; i < list.entries.size(); ++i)
-    if (Lower(list.entries[i]) == wanted) return static_cast<int>(i);
+    if (EqualsNoCase(list.entries[i], name)) return static_cast<int>(i);
   return -1;
 }
 

@@ -1,22 +1,10 @@
 #include "chat_send.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "chat_case.h"
 #include "chat_emoticons.h"
 #include "engine/text.h"
 
 namespace cv {
-namespace {
-
-bool StartsWithNoCase(std::string_view text, std::string_view start) {
-  return text.size() >= start.size() &&
-         std::equal(start.begin(), start.end(), text.begin(),
-                    [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b)); });
-}
-
-}  // namespace
-
 std::optional<OutgoingChat> ComposeChat(std::string_view typed, const SendChoice& choice, const ChatList& icons,
                                         std::string_view playerName) {
   const std::string_view trimmed = Trim(typed);
@@ -37,15 +25,15 @@ std::optional<OutgoingChat> ComposeChat(std::string_view typed, const SendChoice
     input = "PIC <" + icons.entries[out.icon] + "> " + input;
   }
   if (body == "<SLAP>") body = "<SMACK>";
-  if (StartsWithNoCase(input, "WAV ")) {
+  if (HasPrefixNoCase(input, "WAV ")) {
     if (choice.soundFile.empty()) return std::nullopt;
     body = "WAV " + choice.soundFile;
     out.playSound = true;
     out.echo = "Sent: WAV " + std::string(Trim(std::string_view(input).substr(4)));
-  } else if (StartsWithNoCase(input, "<SMACK>")) {
+  } else if (HasPrefixNoCase(input, "<SMACK>")) {
     out.slapHere = true;
     out.echo = "Sent: Smack Slap! (Ouch!) ";
-  } else if (StartsWithNoCase(input, "<SLAP>")) {
+  } else if (HasPrefixNoCase(input, "<SLAP>")) {
     out.echo = "Sent: You slapped your opponent! ";
   } else {
     out.echo = std::string(playerName) + ": " + std::string(Trim(input));

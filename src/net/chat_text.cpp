@@ -1,8 +1,8 @@
 #include "chat_text.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "chat_case.h"
 #include "engine/text.h"
 
 namespace cv {
@@ -22,12 +22,6 @@ std::string_view LastChars(std::string_view utf8, size_t n) {
     if (!IsContinuationByte(utf8[at])) ++seen;
   }
   return utf8.substr(at);
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view start) {
-  return text.size() >= start.size() &&
-         std::equal(start.begin(), start.end(), text.begin(),
-                    [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 bool IsAddressChar(char c) {
@@ -58,9 +52,9 @@ std::string ReceivedForDisplay(std::string_view latin1) {
 std::string WebLinkTarget(std::string_view text) {
   text = Trim(text);
   size_t hostAt = 0;
-  if (StartsWithNoCase(text, "http://"))
+  if (HasPrefixNoCase(text, "http://"))
     hostAt = 7;
-  else if (StartsWithNoCase(text, "https://"))
+  else if (HasPrefixNoCase(text, "https://"))
     hostAt = 8;
   else
     return "";

@@ -1,18 +1,13 @@
 #include "user_files.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
+
+#include "chat_case.h"
 
 namespace cv {
 namespace fs = std::filesystem;
 namespace {
-
-bool SameNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 // True when the file, links followed, lies directly inside the folder.
 bool StaysInside(const fs::path& file, const fs::path& folder) {
@@ -52,7 +47,7 @@ std::optional<std::string> FindUserFile(const std::string& appPath, UserFolder f
   const fs::path exact = fs::path(dir) / std::string(name);
   if (StaysInside(exact, dir)) return exact.string();
   for (const std::string& file : FolderFileNames(dir))
-    if (SameNoCase(file, name) && StaysInside(fs::path(dir) / file, dir)) return (fs::path(dir) / file).string();
+    if (EqualsNoCase(file, name) && StaysInside(fs::path(dir) / file, dir)) return (fs::path(dir) / file).string();
   return std::nullopt;
 }
 

@@ -1,9 +1,9 @@
 // What a peer may send into the chat: shown, offered as a link, named as a file, typed back.
-#include <cctype>
 #include <string>
 #include <string_view>
 
 #include "check.h"
+#include "net/chat_case.h"
 #include "net/chat_emoticons.h"
 #include "net/chat_send.h"
 #include "net/chat_text.h"
@@ -18,9 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Require(shown.size() <= 2 * kShownTextLimit + 3, "a long line shown whole");
 
   if (const std::string link = WebLinkTarget(text); !link.empty()) {
-    std::string scheme = link.substr(0, link.find("//") + 2);
-    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    fuzz::Require(scheme == "http://" || scheme == "https://", "a scheme other than http(s) offered");
+    fuzz::Require(HasPrefixNoCase(link, "http://") || HasPrefixNoCase(link, "https://"), "a scheme other than http(s) offered");
     for (const char c : link)
       fuzz::Require(static_cast<unsigned char>(c) > 0x20 && std::string_view("\"<>").find(c) == std::string_view::npos,
                     "an address with blanks, controls, quotes or brackets offered");
