@@ -373,7 +373,8 @@ void MainWindow::StripPress(QPointF local) {
   }
   if (title == kInternetMenu && game_.state.Turn > 1 && game_.netState == 0) return;
 
-  auto* menu = new PopupMenu(title, MenuEntries(title, commands_.CurrentMenuState()), QPixmap(), this);
+  auto* menu = new PopupMenu(title, MenuEntries(title, commands_.CurrentMenuState()), QPixmap(), this,
+                             {view_->transform().m11(), game_.prefs.SoundTheme == 1});
   menu_ = menu;
   menu->soundMode = game_.prefs.SoundMode;
   // Directly under the pressed title.

@@ -1,6 +1,7 @@
 #include "board/art_pictures.h"
 
 #include "cardart/art.h"
+#include "cardart/card_drawing.h"
 
 namespace cv {
 
@@ -26,6 +27,15 @@ BoardPictures PicturesFromArt(const PictureStore& store) {
 void TakeCardPictures(const PictureStore& store, BoardPictures& pictures) {
   pictures.faceSheet = store.FaceSheet();
   pictures.back = store.CurrentBack();
+  pictures.drawCard = [face = store.FaceStyle(), back = store.BackStyle()](CardPicture what, Card card, QSize pixels) {
+    switch (what) {
+      case CardPicture::Face: return DrawCardFace(face, card, pixels);
+      case CardPicture::Back: return DrawCardBack(back, pixels);
+      case CardPicture::EmptyGreyDotted: return DrawEmptyPile(false, pixels);
+      case CardPicture::EmptyTanTextured: return DrawEmptyPile(true, pixels);
+    }
+    return QImage();
+  };
 }
 
 }  // namespace cv

@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "board/text_fit.h"
-#include "cardart/picture_store.h"
 
 namespace cv {
 
@@ -23,8 +22,8 @@ void BoardItem::SetSize(QSize size) {
   size_ = size;
 }
 
-CardItem::CardItem(const QString& name, int index, PileRef pile, const CardArt& art)
-    : BoardItem(name, index, QSize(71, 96)), art_(art), pile_(pile) {}
+CardItem::CardItem(const QString& name, int index, PileRef pile, CardPixmaps& pictures)
+    : BoardItem(name, index, QSize(71, 96)), pictures_(pictures), pile_(pile) {}
 
 void CardItem::ShowFace(Card card) {
   if (card < 1 || card > 52) return;
@@ -61,6 +60,7 @@ QRegion CardItem::CoveredFromAbove() const {
 }
 
 void CardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+  if (shows_ == Shows::Nothing) return;
   const QRect area(QPoint(0, 0), size_);
   // The table, not this card, shows at the rounded corners of a face lying on it.
   const QRegion covered = CoveredFromAbove();
@@ -69,21 +69,19 @@ void CardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     if (open.isEmpty()) return;
     painter->setClipRegion(open, Qt::IntersectClip);
   }
-  switch (shows_) {
-    case Shows::Face: painter->drawPixmap(area, art_.faceSheet, CardCell(card_)); break;
-    case Shows::Back:
-      if (art_.builtInBack) {
-        painter->fillRect(area, art_.deckColor);
-        painter->drawPixmap(area, art_.back);
-        painter->setPen(QPen(Qt::black, 1));
-        painter->drawRect(QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5));
-      } else {
-        painter->drawPixmap(area, art_.back);
-      }
-      break;
-    case Shows::Empty: painter->drawPixmap(area, art_.empty); break;
-    case Shows::Nothing: break;
+  const QTransform device = painter->deviceTransform();
+  if (device.type() > QTransform::TxScale) {  // a turned view: no pixel grid to keep to
+    painter->drawPixmap(area, pictures_.Picture(shows_, card_, size_));
+    return;
   }
+  // The picture is drawn at the screen pixels the card covers and put there as it is:
+  // nothing is stretched, so edges and corner indices stay sharp at any window size.
+  const QPixmap picture = pictures_.Picture(shows_, card_, ShownPixels(size_, device.m11(), device.m22()));
+  const QPoint at = device.map(QPointF(0, 0)).toPoint();
+  painter->save();
+  painter->setWorldTransform(device.inverted() * painter->worldTransform());
+  painter->drawPixmap(at, picture);
+  painter->restore();
 }
 
 PictureItem::PictureItem(const QString& name, int index, QRect place, bool centred)
@@ -142,7 +140,7 @@ void LabelItem::Refit() {
     flags_ = flags(false);
     return;
   }
-  const QRectF box(QPointF(0, 0), size_);
+  const QRectF box = TextArea();
   auto sized = [this](int pixels) {
     QFont font = font_;
     font.setPixelSize(pixels);
@@ -158,6 +156,13 @@ void LabelItem::Refit() {
 
 void LabelItem::SetColour(const QColor& colour) {
   colour_ = colour;
+  ink_ = {colour, QColor()};
+  update();
+}
+
+void LabelItem::SetInk(const TextInk& ink) {
+  if (ink == ink_) return;
+  ink_ = ink;
   update();
 }
 
@@ -181,8 +186,21 @@ void LabelItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
   }
   if (text_.isEmpty()) return;
   painter->setFont(shownFont_);
-  painter->setPen(colour_);
-  painter->drawText(area, flags_, shown_);
+  const QRectF text = TextArea();
+  if (ink_.halo.isValid()) {
+    // A soft halo: the text in the halo's colour a little off all round, beneath it.
+    painter->setPen(ink_.halo);
+    const qreal d = kHaloRoom;
+    for (QPointF off : {QPointF(-d, 0), QPointF(d, 0), QPointF(0, -d), QPointF(0, d), QPointF(-d, -d), QPointF(d, d),
+                        QPointF(-d, d), QPointF(d, -d)})
+      painter->drawText(text.translated(off), flags_, shown_);
+  }
+  painter->setPen(ink_.text);
+  painter->drawText(text, flags_, shown_);
+}
+
+QRectF LabelItem::TextArea() const {
+  return QRectF(QPointF(0, 0), size_).adjusted(kHaloRoom, kHaloRoom, -kHaloRoom, -kHaloRoom);
 }
 
 QFont BoardFont(int points, bool bold) {

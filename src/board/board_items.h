@@ -9,6 +9,8 @@
 #include <QRegion>
 #include <QString>
 
+#include "board/card_pixmaps.h"
+#include "board/text_ink.h"
 #include "engine/cards.h"
 #include "engine/rules.h"
 #include "engine/table.h"
@@ -28,23 +30,14 @@ class BoardItem : public QGraphicsObject {
   QSize size_;
 };
 
-// What the card pictures are drawn from, shared by every pile picture.
-struct CardArt {
-  QPixmap faceSheet;
-  QPixmap back;
-  QPixmap empty;            // the empty-pile picture in use
-  bool builtInBack = true;  // the game's own back: drawn on DeckColor with a border
-  QColor deckColor = Qt::black;
-};
-
 // A pile picture (or the under-card picture): a face cut from the sheet, the current
 // back or the empty-pile picture. Each covers its whole place: a card picture above
 // another hides it there entirely, also where its face has rounded corners.
 class CardItem : public BoardItem {
  public:
-  enum class Shows { Nothing, Face, Back, Empty };
+  using Shows = CardShows;
 
-  CardItem(const QString& name, int index, PileRef pile, const CardArt& art);
+  CardItem(const QString& name, int index, PileRef pile, CardPixmaps& pictures);
 
   void ShowFace(Card card);
   void ShowBack() { Show(Shows::Back, 0); }
@@ -63,7 +56,7 @@ class CardItem : public BoardItem {
   // Where card pictures above this one cover it, in its own coordinates.
   QRegion CoveredFromAbove() const;
 
-  const CardArt& art_;
+  CardPixmaps& pictures_;
   PileRef pile_;
   Shows shows_ = Shows::Nothing;
   Card card_ = 0;
@@ -97,8 +90,12 @@ class LabelItem : public BoardItem {
   const QFont& font() const { return font_; }
   // The font the text is drawn in.
   const QFont& shownFont() const { return shownFont_; }
+  // The colour the text is designed in; the ink is what it is drawn in, so that it
+  // reads on what lies behind it.
   void SetColour(const QColor& colour);
   const QColor& colour() const { return colour_; }
+  void SetInk(const TextInk& ink);
+  const TextInk& ink() const { return ink_; }
   void SetBoxed(const QColor& line);
   void SetFill(const QColor& fill);  // an invalid colour for none
   const QColor& fill() const { return fill_; }
@@ -107,11 +104,15 @@ class LabelItem : public BoardItem {
 
  private:
   void Refit();
+  // Where the text stands: inside the label with room for a halo round it.
+  QRectF TextArea() const;
+  static constexpr qreal kHaloRoom = 0.75;
 
   QString text_, shown_;
   QFont font_, shownFont_;
   int flags_ = 0;
   QColor colour_ = Qt::black;
+  TextInk ink_{Qt::black, QColor()};
   QColor line_, fill_;
   Qt::Alignment align_;
 };

@@ -7,9 +7,16 @@
 #include <map>
 #include <string>
 
+#include "engine/cards.h"
 #include "options/preferences.h"
 
 namespace cv {
+
+// What a card picture shows: a face, the current back, or an empty-pile picture.
+enum class CardPicture { Face, Back, EmptyGreyDotted, EmptyTanTextured };
+// Draws a card picture afresh at a size in screen pixels; a null image where it cannot,
+// and the board then scales the 71 x 96 picture instead.
+using CardDrawer = std::function<QImage(CardPicture what, Card card, QSize pixels)>;
 
 struct BoardPictures {
   QImage faceSheet;             // 927 x 394: values across, suits down
@@ -22,6 +29,7 @@ struct BoardPictures {
   std::array<QImage, 2> tip;    // the tutorial's pointers: imgTip (right), imgTipUp (up)
   // Caption pictures by element name, imgPStock .. imglblCenters.
   std::map<std::string, QImage, std::less<>> captions;
+  CardDrawer drawCard;  // the faces, back and empty piles above at any size
 };
 
 // Puts the faces and the back of a player's styles into the pictures: the card-art

@@ -23,12 +23,12 @@ T* Add(QGraphicsScene& scene, T* item, qreal z) {
 
 }  // namespace
 
-BoardScene::BoardScene(const BoardLayout& layout, const CardArt& art) {
+BoardScene::BoardScene(const BoardLayout& layout, CardPixmaps& cards) {
   scene_.setSceneRect(QRectF(QPointF(0, 0), layout.board));
   scene_.setItemIndexMethod(QGraphicsScene::NoIndex);  // few items, and the cards move
 
   auto pile = [&](const char* name, PileKind kind, int i) {
-    auto* item = Add(scene_, new CardItem(name, i, {kind, i}, art), kCardLayer);
+    auto* item = Add(scene_, new CardItem(name, i, {kind, i}, cards), kCardLayer);
     stack_.push_back(item);
     return item;
   };
@@ -36,7 +36,7 @@ BoardScene::BoardScene(const BoardLayout& layout, const CardArt& art) {
   for (int i = 1; i <= 8; ++i) picTableau[i] = pile("picTableau", PileKind::Tableau, i);
   for (int i = 1; i <= 3; ++i) picPlayer[i] = pile("picPlayer", PileKind::Player, i);
   for (int i = 1; i <= 3; ++i) picOpponent[i] = pile("picOpponent", PileKind::Opponent, i);
-  picSmoke = Add(scene_, new CardItem("picSmoke", 0, {}, art), kCardLayer);
+  picSmoke = Add(scene_, new CardItem("picSmoke", 0, {}, cards), kCardLayer);
   picSmoke->hide();
   stack_.insert(stack_.begin(), picSmoke);
   ArrangePiles(layout);

@@ -16,7 +16,7 @@ namespace cv {
 
 class BoardScene {
  public:
-  BoardScene(const BoardLayout& layout, const CardArt& art);
+  BoardScene(const BoardLayout& layout, CardPixmaps& cards);
   BoardScene(const BoardScene&) = delete;
   BoardScene& operator=(const BoardScene&) = delete;
 

@@ -33,7 +33,7 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 BoardView::BoardView(const LayoutBase& base, QWidget* parent)
     : QGraphicsView(parent), base_(base), layout_(LayOutBoard(base)), Structure_(kFirstStructure) {
   setObjectName("picBoard");
-  scene_ = std::make_unique<BoardScene>(layout_, art_);
+  scene_ = std::make_unique<BoardScene>(layout_, cards_);
   mouse_ = std::make_unique<MousePlay>(*this);
   setScene(&scene_->scene());
   setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
@@ -64,8 +64,7 @@ void BoardView::SetGame(Game* game) {
 
 void BoardView::SetPictures(const BoardPictures& pictures) {
   pictures_ = pictures;
-  art_.faceSheet = QPixmap::fromImage(pictures_.faceSheet);
-  art_.back = QPixmap::fromImage(pictures_.back);
+  TakeCardArt(game_ ? game_->prefs : Preferences{});
   for (PictureItem* caption : scene_->captions) {
     const auto it = pictures_.captions.find(caption->objectName().toStdString());
     caption->SetPicture(it == pictures_.captions.end() ? QPixmap() : QPixmap::fromImage(it->second));
@@ -268,8 +267,10 @@ void BoardView::RefreshBoard() {
     SetCountLabel(PileKind::Tableau, t, std::to_string(s.TableauCnt[t]));
   }
   matColour_ = ColourOf(g.prefs.BoardColor);
-  art_.builtInBack = g.prefs.BackStyle == 0;
-  art_.deckColor = ColourOf(g.prefs.DeckColor);
+  CardArt art = cards_.art();
+  art.builtInBack = g.prefs.BackStyle == 0;
+  art.deckColor = ColourOf(g.prefs.DeckColor);
+  cards_.SetArt(art);
   ApplyLabelStyles();
   for (int p = 0; p < 2; ++p) {
     const PileKind k = Game::OwnerKind(p);
@@ -294,18 +295,34 @@ void BoardView::ApplyLabelStyles() {
   apply(scene_->lblMessage, messages);
   apply(scene_->lblTurn, messages);
   apply(scene_->StatusMsg, counts);
+  InkLabels();
+}
+
+void BoardView::InkLabels() {
+  const QImage tile = backgrounds_.OnMatColour() ? QImage() : folder_.picture().toImage();
+  const QColor mat = matColour_.isValid() ? matColour_ : ColourOf(Preferences{}.BoardColor);
+  std::vector<Layer> layers;
+  for (const PictureItem* item : {scene_->imgTop, scene_->imgStairs, scene_->imgCol[0], scene_->imgCol[1],
+                                  scene_->imgCol[2], scene_->imgCol[3]})
+    if (item->isVisible() && !item->picture().isNull()) layers.push_back({item->pos().toPoint(), item->picture().toImage()});
+  auto ink = [&](LabelItem* label, bool mayChange) {
+    label->SetInk(ReadableInk(MeanBehind(label->sceneBoundingRect(), tile, mat, layers), label->colour(), mayChange));
+  };
+  // A font colour the player chose stays his; black is the colour nobody chose.
+  const bool chosen = game_ && game_->prefs.FontColor != Preferences{}.FontColor;
+  for (PileKind kind : {PileKind::Player, PileKind::Opponent})
+    for (int i = kStock; i <= kWaste; ++i) ink(scene_->CountLabel(kind, i), !chosen);
+  for (LabelItem* label : {scene_->lblMessage, scene_->lblTurn, scene_->StatusMsg}) ink(label, !chosen);
+  // The structure's own colours for its counts stay, with a halo where they need one.
+  for (int t = 1; t <= 8; ++t) ink(scene_->lblTabCnt[t], false);
+  for (LabelItem* label : {scene_->lblTableau[0], scene_->lblTableau[1], scene_->lblCenterName}) ink(label, true);
 }
 
 // ---- Looks: pictures, structures, backgrounds
 
 void BoardView::ApplyPreferences(const Preferences& prefs) {
-  if (loadCardStyles_) {
-    loadCardStyles_(prefs, pictures_);
-    art_.faceSheet = QPixmap::fromImage(pictures_.faceSheet);
-    art_.back = QPixmap::fromImage(pictures_.back);
-  }
-  art_.builtInBack = prefs.BackStyle == 0;
-  art_.deckColor = ColourOf(prefs.DeckColor);
+  if (loadCardStyles_) loadCardStyles_(prefs, pictures_);
+  TakeCardArt(prefs);
   matColour_ = ColourOf(prefs.BoardColor);
   ChangeStructure(prefs.Structure);
   BackgroundName = prefs.BackgroundName;
@@ -318,10 +335,23 @@ void BoardView::ApplyPreferences(const Preferences& prefs) {
   scene_->scene().update();
 }
 
+void BoardView::TakeCardArt(const Preferences& prefs) {
+  CardArt art = cards_.art();
+  art.faceSheet = QPixmap::fromImage(pictures_.faceSheet);
+  art.back = QPixmap::fromImage(pictures_.back);
+  art.draw = pictures_.drawCard;
+  art.builtInBack = prefs.BackStyle == 0;
+  art.deckColor = ColourOf(prefs.DeckColor);
+  cards_.SetArt(art);
+}
+
 void BoardView::ApplyPileImages() {
   const Preferences prefs = game_ ? game_->prefs : Preferences{};
   const PileImages images = PileImagesFor(prefs, base_.Wide);
-  art_.empty = QPixmap::fromImage(pictures_.empty[images.empty == EmptyPicture::TanTextured ? 1 : 0]);
+  CardArt art = cards_.art();
+  art.tanEmpty = images.empty == EmptyPicture::TanTextured;
+  art.empty = QPixmap::fromImage(pictures_.empty[art.tanEmpty ? 1 : 0]);
+  cards_.SetArt(art);
   scene_->imgLogo->SetPicture(QPixmap::fromImage(pictures_.logo[images.largeLogo ? 1 : 0]));
   scene_->picPanel->SetPicture(QPixmap::fromImage(pictures_.panel[images.panel == 1 ? 1 : 0]));
   scene_->scene().update();
@@ -351,6 +381,7 @@ int BoardView::ChangeStructure(int value) {
     scene_->lblTabCnt[t]->SetFont(BoardFont(counts.pointSize));
     scene_->lblTabCnt[t]->SetColour(ColourOf(counts.colour));
   }
+  InkLabels();
   return Structure_;
 }
 
@@ -375,6 +406,7 @@ bool BoardView::SelectBackground(const std::string& name) {
   backgrounds_ = list;
   const bool shown = PaintBackground(backgrounds_, folder_, BackgroundName);
   if (game_) game_->prefs.BackgroundName = BackgroundName;
+  InkLabels();
   resetCachedContent();
   viewport()->update();
   return shown;
@@ -388,6 +420,7 @@ void BoardView::StepBackground(int key) {
   SetBackgroundFolder();
   cv::StepBackground(backgrounds_, folder_, BackgroundName, key);
   if (game_) game_->prefs.BackgroundName = BackgroundName;
+  InkLabels();
   resetCachedContent();
   viewport()->update();
 }
@@ -485,7 +518,7 @@ void BoardView::mouseDoubleClickEvent(QMouseEvent* event) {
 void BoardView::ViewCards(PileRef pile) {
   if (!game_) return;
   if (!viewer_) viewer_ = new CardViewer(this);
-  viewer_->ViewCards(game_->state, pile, art_.faceSheet);
+  viewer_->ViewCards(game_->state, pile, cards_.art().faceSheet);
 }
 
 }  // namespace cv

@@ -129,11 +129,15 @@ class BoardView : public QGraphicsView, public Table {
   // The topmost named element under the pointer, null for the bare board.
   QGraphicsObject* ElementAt(QPoint viewPos) const;
   void ApplyLabelStyles();
+  // Every board text in an ink that reads on the background and structure behind it.
+  void InkLabels();
+  // The faces and back of pictures_ with the deck of the preferences.
+  void TakeCardArt(const Preferences& prefs);
   void SetBackgroundFolder();
 
   LayoutBase base_;
   BoardLayout layout_;
-  CardArt art_;
+  CardPixmaps cards_;
   BoardPictures pictures_;
   std::unique_ptr<BoardScene> scene_;
   std::unique_ptr<MousePlay> mouse_;

@@ -7,7 +7,8 @@ add_library(corvalle_board_display STATIC
   ${CMAKE_CURRENT_LIST_DIR}/flight.cpp
   ${CMAKE_CURRENT_LIST_DIR}/layout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/status_bar.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/text_fit.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/text_fit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_ink.cpp)
 target_include_directories(corvalle_board_display PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(corvalle_board_display PUBLIC corvalle_engine Qt6::Core Qt6::Gui)
 
@@ -20,6 +21,7 @@ add_library(corvalle_board_view STATIC
   ${CMAKE_CURRENT_LIST_DIR}/board_scene.cpp
   ${CMAKE_CURRENT_LIST_DIR}/board_status_bar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/board_view.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/card_pixmaps.cpp
   ${CMAKE_CURRENT_LIST_DIR}/card_viewer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/disk_backgrounds.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mouse_play.cpp)

@@ -71,14 +71,15 @@ QColor clsDLL::BackColor(int16_t index) {
 void clsDLL::GetCardFaces(int16_t faceStyle, PictureStore& store) {
   switch (faceStyle) {
     case 1: store.ResetFaceSheet(); break;
-    case 2: store.SetFaceSheet(CardImage(1)); break;
-    case 3: store.SetFaceSheet(CardImage(0)); break;
+    case 2: store.SetFaceSheet(CardImage(1), faceStyle); break;
+    case 3: store.SetFaceSheet(CardImage(0), faceStyle); break;
     default: break;
   }
 }
 
 void clsDLL::GetCardBacks(int16_t backStyle, PictureStore& store) {
-  store.SetCurrentBack(backStyle == 0 ? store.BuiltinBack() : CardBack(static_cast<int16_t>(backStyle - 1), false));
+  store.SetCurrentBack(backStyle == 0 ? store.BuiltinBack() : CardBack(static_cast<int16_t>(backStyle - 1), false),
+                       backStyle);
 }
 
 void clsDLL::GetCardBacks(int16_t backStyle, BackPictures& dialog, int16_t k, bool small) {

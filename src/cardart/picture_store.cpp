@@ -24,6 +24,19 @@ QImage PictureStore::Face(Card card) const {
 
 const QImage& PictureStore::EmptyPile(bool wood, bool small) const { return empty_[wood ? 1 : 0][small ? 1 : 0]; }
 
-void PictureStore::ResetFaceSheet() { faceSheet_ = QImage(art::FacesStandard); }
+void PictureStore::ResetFaceSheet() {
+  faceSheet_ = QImage(art::FacesStandard);
+  faceStyle_ = 1;
+}
+
+void PictureStore::SetFaceSheet(const QImage& sheet, int16_t style) {
+  faceSheet_ = sheet;
+  faceStyle_ = style;
+}
+
+void PictureStore::SetCurrentBack(const QImage& back, int16_t style) {
+  currentBack_ = back;
+  backStyle_ = style;
+}
 
 }  // namespace cv

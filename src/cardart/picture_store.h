@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QRect>
+#include <cstdint>
 
 #include "engine/cards.h"
 
@@ -25,11 +26,18 @@ class PictureStore {
 
   // The built-in sheet comes back, as when the holder is made anew.
   void ResetFaceSheet();
-  void SetFaceSheet(const QImage& sheet) { faceSheet_ = sheet; }
-  void SetCurrentBack(const QImage& back) { currentBack_ = back; }
+  // `style` is the face or back style the picture was drawn in, so that the board can
+  // draw it afresh at the size it shows it; kOtherPicture for a picture from elsewhere.
+  void SetFaceSheet(const QImage& sheet, int16_t style = kOtherPicture);
+  void SetCurrentBack(const QImage& back, int16_t style = kOtherPicture);
+  int16_t FaceStyle() const { return faceStyle_; }
+  int16_t BackStyle() const { return backStyle_; }
+
+  static constexpr int16_t kOtherPicture = -1;
 
  private:
   QImage faceSheet_, currentBack_, builtinBack_;
+  int16_t faceStyle_ = 1, backStyle_ = 0;
   QImage empty_[2][2];  // [wood][small]
 };
 

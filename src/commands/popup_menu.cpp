@@ -3,14 +3,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "options/topmost.h"
 
@@ -18,34 +20,79 @@ namespace cv {
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole + 1;
+constexpr int kSeparatorRole = Qt::UserRole + 2;
 
-// Draws an entry's caption and, in a second column, its key.
+// The colours of the board's caption plaques: face top and bottom, rim, ink.
+struct Plaque {
+  QColor top, bottom, rim, ink;
+};
+Plaque PlaqueOf(bool metal) {
+  return metal ? Plaque{QColor(240, 243, 248), QColor(168, 174, 184), QColor(60, 64, 72), QColor(34, 40, 52)}
+               : Plaque{QColor(250, 236, 196), QColor(212, 184, 120), QColor(110, 80, 30), QColor(60, 36, 10)};
+}
+
+// Draws an entry's caption and, in a second column, its key; a separator as a line cut
+// into the plaque; the entry under the pointer inked in, its letters in the plaque's face.
 class EntryDelegate : public QStyledItemDelegate {
  public:
-  EntryDelegate(int keyColumn, QObject* parent) : QStyledItemDelegate(parent), keyColumn_(keyColumn) {}
+  EntryDelegate(int keyColumn, int pad, const Plaque& plaque, QObject* parent)
+      : QStyledItemDelegate(parent), keyColumn_(keyColumn), pad_(pad), plaque_(plaque) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyledItemDelegate::paint(painter, option, index);
-    const QString key = index.data(kKeyRole).toString();
-    if (key.isEmpty()) return;
     painter->save();
-    painter->setPen(option.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
-                                                                                : QPalette::Text));
-    painter->drawText(option.rect.adjusted(keyColumn_, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, key);
+    const QRect r = option.rect;
+    if (index.data(kSeparatorRole).toBool()) {
+      const int y = r.center().y();
+      painter->setPen(QPen(plaque_.rim, 1));
+      painter->drawLine(r.left() + pad_, y, r.right() - pad_, y);
+      painter->setPen(QPen(plaque_.top, 1));
+      painter->drawLine(r.left() + pad_, y + 1, r.right() - pad_, y + 1);
+      painter->restore();
+      return;
+    }
+    const bool selected = option.state & QStyle::State_Selected;
+    if (selected) {
+      painter->setRenderHint(QPainter::Antialiasing);
+      painter->setPen(Qt::NoPen);
+      painter->setBrush(plaque_.ink);
+      painter->drawRoundedRect(QRectF(r).adjusted(pad_ / 2.0, 0.5, -pad_ / 2.0, -0.5), pad_ / 2.0, pad_ / 2.0);
+    }
+    painter->setFont(option.font);
+    painter->setPen(selected ? plaque_.top : plaque_.ink);
+    const QRect text = r.adjusted(pad_, 0, -pad_, 0);
+    painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft, index.data(Qt::DisplayRole).toString());
+    const QString key = index.data(kKeyRole).toString();
+    if (!key.isEmpty()) painter->drawText(text.adjusted(keyColumn_, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, key);
     painter->restore();
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QFontMetrics fm(option.font);
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), fm.height() + pad_ / 2);
   }
 
  private:
-  int keyColumn_;
+  int keyColumn_, pad_;
+  Plaque plaque_;
 };
+
+int Scaled(int pixels, double scale) { return std::max(1, static_cast<int>(std::lround(pixels * scale))); }
 
 }  // namespace
 
-PopupMenu::PopupMenu(int menu, const std::vector<MenuEntry>& entries, const QPixmap& header, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), menu_(menu) {
+int PopupMenu::TextPixels(double scale) {
+  // The board's own labels are 13 board pixels; on a small board the list keeps 13 on screen.
+  return std::max(13, Scaled(13, scale));
+}
+
+PopupMenu::PopupMenu(int menu, const std::vector<MenuEntry>& entries, const QPixmap& header, QWidget* parent,
+                     const MenuLook& look)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint), menu_(menu), look_(look) {
   setObjectName("frmMenu");
   setAttribute(Qt::WA_DeleteOnClose);
+  setAttribute(Qt::WA_TranslucentBackground);  // the plaque's rounded corners
+  const double scale = std::max(look_.scale, 1.0);
+  const int pad = Scaled(8, scale);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setContentsMargins(pad / 2, pad / 2, pad / 2, pad / 2);
   layout->setSpacing(0);
   if (!header.isNull()) {
     auto* top = new QLabel(this);
@@ -55,39 +102,57 @@ PopupMenu::PopupMenu(int menu, const std::vector<MenuEntry>& entries, const QPix
     top->setFixedHeight(header.height());
     layout->addWidget(top);
   }
+  const Plaque plaque = PlaqueOf(look_.metal);
   list_ = new QListWidget(this);
   list_->setObjectName("List1");
   list_->setMouseTracking(true);
-  list_->setFrameShape(QFrame::Box);
-  list_->setTextElideMode(Qt::ElideNone);  // the separators' dashes simply run to the edge
+  list_->setFrameShape(QFrame::NoFrame);
+  list_->setTextElideMode(Qt::ElideNone);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QPalette pal = list_->palette();
-  pal.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
-  pal.setColor(QPalette::Text, QToolTip::palette().color(QPalette::ToolTipText));
-  list_->setPalette(pal);
-  const QFontMetrics fm(list_->font());
+  list_->setAttribute(Qt::WA_TranslucentBackground);
+  list_->viewport()->setAutoFillBackground(false);
+  list_->setStyleSheet("QListWidget { background: transparent; }");
+  QFont font(QStringLiteral("DejaVu Sans"));
+  font.setBold(true);
+  font.setPixelSize(TextPixels(look_.scale));
+  list_->setFont(font);
+  const QFontMetrics fm(font);
   int captionWidth = 0, keyWidth = 0;
   for (const MenuEntry& e : entries) {
     if (e.separator) continue;
     captionWidth = std::max(captionWidth, fm.horizontalAdvance(QString::fromStdString(e.caption)));
     keyWidth = std::max(keyWidth, fm.horizontalAdvance(QString::fromStdString(e.key)));
   }
-  const int keyColumn = captionWidth + 24;
-  list_->setItemDelegate(new EntryDelegate(keyColumn, list_));
+  const int keyColumn = captionWidth + 2 * pad;
+  list_->setItemDelegate(new EntryDelegate(keyColumn, pad, plaque, list_));
   for (const MenuEntry& e : entries) {
     auto* item = new QListWidgetItem(QString::fromStdString(e.caption), list_);
     item->setData(kKeyRole, QString::fromStdString(e.key));
-    if (e.separator) item->setForeground(pal.color(QPalette::Mid));
+    item->setData(kSeparatorRole, e.separator);
   }
   layout->addWidget(list_);
-  const int rowHeight = std::max(1, list_->sizeHintForRow(0));
-  list_->setFixedHeight(static_cast<int>(entries.size()) * rowHeight + 6);
-  setFixedWidth(std::max(keyColumn + keyWidth + 24, header.isNull() ? 0 : 120));
+  const int rowHeight = fm.height() + pad / 2;
+  list_->setFixedHeight(static_cast<int>(entries.size()) * rowHeight + 2);
+  setFixedWidth(std::max(keyColumn + keyWidth + 3 * pad, header.isNull() ? 0 : 120));
   list_->viewport()->installEventFilter(this);
   Class1 topmost;
   topmost.SetOnTop(true);
   topmost.TopForm(this);
+}
+
+void PopupMenu::paintEvent(QPaintEvent*) {
+  const Plaque plaque = PlaqueOf(look_.metal);
+  const double scale = std::max(look_.scale, 1.0);
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  QLinearGradient face(r.topLeft(), r.bottomLeft());
+  face.setColorAt(0, plaque.top);
+  face.setColorAt(1, plaque.bottom);
+  p.setBrush(face);
+  p.setPen(QPen(plaque.rim, std::max(1.0, scale)));
+  p.drawRoundedRect(r, 4 * scale, 4 * scale);
 }
 
 bool PopupMenu::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "board/board_fit.h"
 #include "board/flight.h"
@@ -55,6 +56,133 @@ TEST_F(BoardViewTest, AFaceIsTheCardsCellOfTheSheetEdgeToEdge) {
     // The first and last columns and rows of the cell: a cut one pixel off shows a neighbour.
     for (QPoint p : {QPoint(0, 0), QPoint(70, 95), QPoint(35, 48)}) EXPECT_EQ(Pixel(shown, p.x(), p.y()), FaceColour(card));
   }
+}
+
+// Card pictures are drawn for the screen pixels they cover and put there unscaled: a
+// picture of one-pixel checks stays checked at any window size and pixel ratio, where a
+// stretched or shifted picture would turn grey.
+TEST_F(BoardViewTest, CardsAreDrawnPixelForPixelAtTheSizeShown) {
+  BoardPictures pictures = PlaceholderPictures();
+  std::vector<QSize> asked;
+  pictures.drawCard = [&asked](CardPicture, Card, QSize pixels) {
+    asked.push_back(pixels);
+    QImage checks(pixels, QImage::Format_ARGB32);
+    for (int y = 0; y < pixels.height(); ++y)
+      for (int x = 0; x < pixels.width(); ++x) checks.setPixelColor(x, y, (x + y) % 2 ? Qt::white : Qt::black);
+    return checks;
+  };
+  view.SetPictures(pictures);
+  view.ShowCard(PileKind::Tableau, 3, 27, false);
+  const struct {
+    double scale, ratio;
+  } cases[] = {{1, 1}, {1.37, 1}, {1, 2}, {1.61, 2}, {0.77, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.scale << " x " << c.ratio);
+    const QSize board = view.layout().board;
+    QImage image((QSizeF(board) * c.scale * c.ratio).toSize(), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(c.ratio);
+    image.fill(Qt::red);
+    QPainter painter(&image);
+    view.boardScene().scene().render(&painter, QRectF(QPointF(0, 0), QSizeF(board) * c.scale), QRectF(QPointF(0, 0), board));
+    painter.end();
+    for (PileRef pile : {PileRef{PileKind::Tableau, 3}, PileRef{PileKind::Center, 5}, PileRef{PileKind::Player, kStock}}) {
+      const QRect r = PileRect(view.layout(), pile);
+      const double pixels = c.scale * c.ratio;
+      const QPoint at(static_cast<int>(std::lround(r.left() * pixels)), static_cast<int>(std::lround(r.top() * pixels)));
+      EXPECT_EQ(asked.back(), ShownPixels(r.size(), pixels, pixels));
+      for (int y = 10; y < 40; ++y)
+        for (int x = 10; x < 40; ++x)
+          ASSERT_EQ(image.pixelColor(at + QPoint(x, y)), QColor((x + y) % 2 ? Qt::white : Qt::black)) << x << "," << y;
+    }
+  }
+}
+
+TEST(CardPixmaps, ShownPixelsRoundToWholePixelsAndNeverVanish) {
+  const struct {
+    double sx, sy;
+    QSize pixels;
+  } cases[] = {{1, 1, {71, 96}}, {2, 2, {142, 192}}, {1.5, 1.5, {107, 144}}, {0.001, 0.001, {1, 1}}, {-1, -1, {71, 96}}};
+  for (const auto& c : cases) EXPECT_EQ(ShownPixels({71, 96}, c.sx, c.sy), c.pixels) << c.sx;
+}
+
+TEST(CardPixmaps, HoldOneSizeAndDrawAgainWhenTheArtChanges) {
+  int drawn = 0;
+  CardArt art;
+  art.draw = [&drawn](CardPicture, Card, QSize pixels) {
+    ++drawn;
+    QImage image(pixels, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    return image;
+  };
+  CardPixmaps cards;
+  cards.SetArt(art);
+  cards.Picture(CardShows::Face, 5, {71, 96});
+  cards.Picture(CardShows::Face, 5, {71, 96});
+  cards.Picture(CardShows::Back, 0, {71, 96});
+  EXPECT_EQ(drawn, 2);
+  cards.Picture(CardShows::Face, 5, {142, 192});  // the window was resized
+  EXPECT_EQ(cards.Held(), 1u);
+  cards.SetArt(art);  // nothing changed
+  cards.Picture(CardShows::Face, 5, {142, 192});
+  EXPECT_EQ(drawn, 3);
+  art.deckColor = Qt::red;
+  cards.SetArt(art);
+  EXPECT_EQ(cards.Held(), 0u);
+  const QImage back = cards.Picture(CardShows::Back, 0, {142, 192}).toImage();
+  EXPECT_EQ(back.pixelColor(0, 0), QColor(Qt::black));  // the built-in back's border, a board pixel thick
+  EXPECT_EQ(back.pixelColor(1, 1), QColor(Qt::black));
+  EXPECT_EQ(back.pixelColor(70, 96), QColor(Qt::white));
+}
+
+// Under every structure, on every background the game ships and on the plain mat, every
+// board text reads: measured on the board as drawn without its texts and cards, each
+// text's ink stands out from what lies behind it, or carries a halo that does.
+TEST_F(BoardViewTest, EveryTextReadsOnEveryShippedBackgroundAndStructure) {
+  game.AppPath = CORVALLE_TEMPLATE_DIR;
+  game.prefs.FontColor = 0;
+  std::vector<LabelItem*> texts;
+  for (QGraphicsItem* item : view.boardScene().scene().items())
+    if (auto* label = dynamic_cast<LabelItem*>(item)) {
+      if (label->text().isEmpty() && label->objectName() != "lblHouse" && label->objectName() != "lblCardFrame" &&
+          label->objectName() != "lblFoundation")
+        label->SetText("35");
+      if (!label->text().isEmpty()) texts.push_back(label);
+    }
+  ASSERT_GE(texts.size(), 20u);
+  QStringList backgrounds = QDir(CORVALLE_TEMPLATE_DIR "/backgrounds").entryList(QDir::Files);
+  ASSERT_GE(backgrounds.size(), 3);
+  backgrounds << "None";
+  for (int structure = 1001; structure <= 1004; ++structure)
+    for (const QString& background : backgrounds) {
+      game.prefs.Structure = static_cast<int16_t>(structure);
+      game.prefs.BackgroundName = background.toStdString();
+      view.ApplyPreferences(game.prefs);
+      std::vector<QGraphicsItem*> hidden;
+      for (QGraphicsItem* item : view.boardScene().scene().items())
+        if (item->isVisible() && (dynamic_cast<LabelItem*>(item) || dynamic_cast<CardItem*>(item))) {
+          item->hide();
+          hidden.push_back(item);
+        }
+      const QImage table = view.viewport()->grab().toImage();
+      for (QGraphicsItem* item : hidden) item->show();
+      for (const LabelItem* label : texts) {
+        const QRect area = view.mapFromScene(label->sceneBoundingRect()).boundingRect().intersected(table.rect());
+        double r = 0, g = 0, b = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+          for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = table.pixelColor(x, y);
+            r += c.redF(), g += c.greenF(), b += c.blueF();
+          }
+        const double n = std::max(1, area.width() * area.height());
+        const QColor behind = QColor::fromRgbF(float(r / n), float(g / n), float(b / n));
+        const TextInk ink = label->ink();
+        const QColor halo(ink.halo.rgb());
+        EXPECT_TRUE(Contrast(ink.text, behind) >= 4.5 || (ink.halo.isValid() && Contrast(ink.text, halo) >= 4.5))
+            << structure << " " << background.toStdString() << " " << label->objectName().toStdString() << " "
+            << label->property("index").toInt() << ": " << ink.text.name().toStdString() << " on "
+            << behind.name().toStdString();
+      }
+    }
 }
 
 TEST_F(BoardViewTest, BacksAndEmptyPiles) {

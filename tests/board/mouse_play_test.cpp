@@ -95,7 +95,7 @@ TEST_F(MousePlayTest, ASlidingFaceHidesTheBackBelowItAtItsCorners) {
   };
   Drag(kOwnReserve, {PileKind::Opponent, kReserve});  // a Queen of diamonds on an Ace of spades
   platform.onPause = nullptr;
-  EXPECT_GE(steps, 2);  // at least one frame on the way, then home
+  EXPECT_GE(steps, 2);  // where it was let go, and on its way home at each display refresh
   ExpectAtHome(kOwnReserve);
   EXPECT_EQ(view.boardScene().picSmoke->shows(), CardItem::Shows::Back);  // still beneath it
   ExpectTableAtCorners(view, Pile(kOwnReserve));

@@ -16,12 +16,23 @@ namespace {
 constexpr int kW = 71, kH = 96;
 
 
-// A white-bordered card with `pattern` painted inside the inner panel.
-QImage Framed(QColor border, QColor edge, const std::function<void(QPainter&, const QRectF&)>& pattern) {
-  QImage img(kW, kH, QImage::Format_ARGB32_Premultiplied);
+// A painter on a clear picture of `size`, in the 71 x 96 design's units.
+QImage Blank(QSize size) {
+  QImage img(size, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
+  return img;
+}
+
+void BeginDesign(QPainter& p, QSize size) {
+  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  p.scale(double(size.width()) / kW, double(size.height()) / kH);
+}
+
+// A white-bordered card with `pattern` painted inside the inner panel.
+QImage Framed(QSize size, QColor border, QColor edge, const std::function<void(QPainter&, const QRectF&)>& pattern) {
+  QImage img = Blank(size);
   QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  BeginDesign(p, size);
   const QPainterPath outline = Rounded(QRectF(0.5, 0.5, kW - 1, kH - 1), 5);
   p.fillPath(outline, border);
   const QRectF panel(4, 4, kW - 8, kH - 8);
@@ -53,17 +64,17 @@ void Medallion(QPainter& p, QPointF c, double rx, double ry, QColor fill, QColor
 
 }  // namespace
 
-QImage DrawBack(int design) {
+QImage DrawBack(int design, QSize size) {
   switch (design) {
     case 0:  // navy lattice on white: the classic club back
-      return Framed(Qt::white, QColor(20, 40, 110), [](QPainter& p, const QRectF& r) {
+      return Framed(size, Qt::white, QColor(20, 40, 110), [](QPainter& p, const QRectF& r) {
         p.fillRect(r, QColor(250, 250, 255));
         Lattice(p, r, 5, QPen(QColor(30, 56, 140), 1.1));
         Medallion(p, r.center(), 14, 18, QColor(250, 250, 255), QColor(30, 56, 140));
         FillSuit(p, 1, r.center(), 16, QColor(30, 56, 140));
       });
     case 1:  // maroon with gold scrolls
-      return Framed(Qt::white, QColor(90, 0, 0), [](QPainter& p, const QRectF& r) {
+      return Framed(size, Qt::white, QColor(90, 0, 0), [](QPainter& p, const QRectF& r) {
         p.fillRect(r, QColor(128, 10, 16));
         p.setPen(QPen(QColor(232, 188, 90), 0.9));
         p.setBrush(Qt::NoBrush);
@@ -73,7 +84,7 @@ QImage DrawBack(int design) {
         FillSuit(p, 3, r.center(), 17, QColor(232, 188, 90));
       });
     case 2:  // peach with brown rosettes
-      return Framed(Qt::white, QColor(140, 80, 40), [](QPainter& p, const QRectF& r) {
+      return Framed(size, Qt::white, QColor(140, 80, 40), [](QPainter& p, const QRectF& r) {
         p.fillRect(r, QColor(252, 222, 186));
         p.setPen(QPen(QColor(160, 96, 50), 0.8));
         for (double y = r.top() + 6; y < r.bottom(); y += 12)
@@ -88,7 +99,7 @@ QImage DrawBack(int design) {
           }
       });
     case 3:  // orange sunburst
-      return Framed(Qt::white, QColor(170, 80, 10), [](QPainter& p, const QRectF& r) {
+      return Framed(size, Qt::white, QColor(170, 80, 10), [](QPainter& p, const QRectF& r) {
         QRadialGradient g(r.center(), r.height() * 0.6);
         g.setColorAt(0, QColor(255, 214, 130));
         g.setColorAt(1, QColor(232, 120, 30));
@@ -108,7 +119,7 @@ QImage DrawBack(int design) {
         FillSuit(p, 2, r.center(), 14, QColor(200, 60, 20));
       });
     case 4:  // riveted steel plate
-      return Framed(QColor(236, 236, 238), QColor(70, 74, 82), [](QPainter& p, const QRectF& r) {
+      return Framed(size, QColor(236, 236, 238), QColor(70, 74, 82), [](QPainter& p, const QRectF& r) {
         QLinearGradient g(r.topLeft(), r.bottomRight());
         g.setColorAt(0, QColor(200, 204, 210));
         g.setColorAt(0.5, QColor(150, 156, 166));
@@ -132,7 +143,7 @@ QImage DrawBack(int design) {
         FillSuit(p, 4, r.center(), 18, QColor(70, 76, 88));
       });
     case 5:  // silver checks
-      return Framed(Qt::white, QColor(96, 96, 104), [](QPainter& p, const QRectF& r) {
+      return Framed(size, Qt::white, QColor(96, 96, 104), [](QPainter& p, const QRectF& r) {
         for (int y = 0; y * 6 < r.height(); ++y)
           for (int x = 0; x * 6 < r.width(); ++x)
             p.fillRect(QRectF(r.left() + x * 6, r.top() + y * 6, 6, 6),
@@ -141,13 +152,18 @@ QImage DrawBack(int design) {
         FillSuit(p, 4, r.center(), 15, QColor(60, 62, 70));
       });
     case 6:  // green baize with a gold rule
-      return Framed(Qt::white, QColor(0, 40, 0), [](QPainter& p, const QRectF& r) {
+      return Framed(size, Qt::white, QColor(0, 40, 0), [](QPainter& p, const QRectF& r) {
+        // The felt's grain is one pixel fine at any size.
         Noise n(66);
-        for (int y = 0; y < r.height(); ++y)
-          for (int x = 0; x < r.width(); ++x) {
-            const int v = int(n.Fractal(x * 0.5, y * 0.5, 3) * 40);
-            p.fillRect(QRectF(r.left() + x, r.top() + y, 1, 1), QColor(10 + v / 3, 80 + v, 30 + v / 2));
+        const double s = DeviceScale(p);
+        QImage felt(static_cast<int>(std::ceil(r.width() * s)), static_cast<int>(std::ceil(r.height() * s)),
+                    QImage::Format_RGB32);
+        for (int y = 0; y < felt.height(); ++y)
+          for (int x = 0; x < felt.width(); ++x) {
+            const int v = int(n.Fractal(x / s * 0.5, y / s * 0.5, 3) * 40);
+            felt.setPixelColor(x, y, QColor(10 + v / 3, 80 + v, 30 + v / 2));
           }
+        p.drawImage(QRectF(r.topLeft(), QSizeF(felt.width() / s, felt.height() / s)), felt);
         p.setPen(QPen(QColor(218, 180, 80), 1));
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(r.adjusted(4.5, 4.5, -4.5, -4.5), 2, 2);
@@ -155,7 +171,7 @@ QImage DrawBack(int design) {
         FillSuit(p, 1, r.center(), 20, QColor(218, 180, 80));
       });
     case 7:  // green leaves
-      return Framed(Qt::white, QColor(0, 50, 0), [](QPainter& p, const QRectF& r) {
+      return Framed(size, Qt::white, QColor(0, 50, 0), [](QPainter& p, const QRectF& r) {
         p.fillRect(r, QColor(20, 86, 36));
         p.setPen(QPen(QColor(10, 50, 20), 0.6));
         for (double y = r.top() - 6; y < r.bottom() + 6; y += 9)
@@ -169,7 +185,7 @@ QImage DrawBack(int design) {
           }
       });
     default:  // blue waves
-      return Framed(Qt::white, QColor(40, 30, 100), [](QPainter& p, const QRectF& r) {
+      return Framed(size, Qt::white, QColor(40, 30, 100), [](QPainter& p, const QRectF& r) {
         p.fillRect(r, QColor(64, 70, 160));
         p.setBrush(Qt::NoBrush);
         for (double y = r.top() - 4; y < r.bottom() + 4; y += 5) {
@@ -185,11 +201,10 @@ QImage DrawBack(int design) {
   }
 }
 
-QImage DrawBuiltinBack() {
-  QImage img(kW, kH, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
+QImage DrawBuiltinBack(QSize size) {
+  QImage img = Blank(size);
   QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  BeginDesign(p, size);
   // One clear pixel all round: the board fills it with the deck colour.
   const QRectF card(1, 1, kW - 2, kH - 2);
   p.fillPath(Rounded(card, 4), Qt::white);

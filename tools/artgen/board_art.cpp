@@ -31,11 +31,13 @@ void Engrave(QPainter& p, const QPainterPath& text, const QColor& ink, const QCo
 
 }  // namespace
 
-QImage DrawEmptyPile(bool wood, bool small) {
+QImage DrawEmptyPile(bool wood, bool small, QSize size) {
   const int w = small ? 59 : 71, h = small ? 80 : 96;
-  QImage img = Blank(w, h);
+  if (size.isEmpty()) size = QSize(w, h);
+  QImage img = Blank(size.width(), size.height());
   QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  p.scale(double(size.width()) / w, double(size.height()) / h);
   const QPainterPath outline = Rounded(QRectF(0.5, 0.5, w - 1, h - 1), 5);
   if (wood) {
     const QImage grain = WoodGrain(128, 128, QColor(214, 176, 124), QColor(178, 134, 84), 91);

@@ -4,8 +4,9 @@
 
 namespace artgen {
 
-// Empty-pile placeholders: "Metal" grey dotted, "Wood" tan textured; 71 x 96 or 59 x 80.
-QImage DrawEmptyPile(bool wood, bool small);
+// Empty-pile placeholders: "Metal" grey dotted, "Wood" tan textured; designed at
+// 71 x 96 or 59 x 80 and drawn at `size` (the design size when it is empty).
+QImage DrawEmptyPile(bool wood, bool small, QSize size = QSize());
 // The game's name as a logo: 165 x 89 (small) or 307 x 131 (large).
 QImage DrawLogo(bool large);
 // The menu strip: wood 680 x 72, metal 684 x 93, with the four menu titles.

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 
 #include "paint.h"
 #include "suits.h"
@@ -356,7 +358,13 @@ class Figure {
 
 void DrawCourtFigure(QPainter& p, const QRect& frame, int suit, int rank, const CourtPalette& pal) {
   const int halfH = frame.height() / 2;
-  QImage big(frame.width() * kScale, halfH * kScale, QImage::Format_ARGB32_Premultiplied);
+  // The half is made at the pixels it covers in the picture, so a card drawn large
+  // gets a figure as fine as its outline.
+  const double device = DeviceScale(p);
+  const QSize shown(static_cast<int>(std::lround(frame.width() * device)), static_cast<int>(std::lround(halfH * device)));
+  const double scale = std::max<double>(kScale, 2 * device) / device;
+  QImage big(static_cast<int>(std::lround(shown.width() * scale)), static_cast<int>(std::lround(shown.height() * scale)),
+             QImage::Format_ARGB32_Premultiplied);
   big.fill(Qt::transparent);
   {
     QPainter q(&big);
@@ -375,9 +383,9 @@ void DrawCourtFigure(QPainter& p, const QRect& frame, int suit, int rank, const 
     q.setBrush(IsRed(suit) ? pal.suitRed : pal.suitBlack);
     q.drawPath(SuitPath(suit));
   }
-  const QImage half = big.scaled(frame.width(), halfH, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  p.drawImage(frame.topLeft(), half);
-  p.drawImage(QPoint(frame.left(), frame.top() + halfH), half.mirrored(true, true));
+  const QImage half = big.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  p.drawImage(QRectF(frame.left(), frame.top(), frame.width(), halfH), half);
+  p.drawImage(QRectF(frame.left(), frame.top() + halfH, frame.width(), halfH), half.mirrored(true, true));
 }
 
 }  // namespace artgen

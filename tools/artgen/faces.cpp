@@ -66,10 +66,12 @@ void PaintBody(QPainter& p, FaceStyle style) {
       p.save();
       p.setClipPath(outline);
       Noise streaks(7);
-      for (int y = 1; y < kH - 1; ++y) {
+      // One streak per pixel row of the picture, however large it is drawn.
+      const double row = 1 / DeviceScale(p);
+      for (double y = 1; y < kH - 1; y += row) {
         const int shade = static_cast<int>(streaks.At(0, y * 0.7) * 40) - 20;
-        p.fillRect(QRectF(1, y, kW - 2, 1), QColor(shade > 0 ? 255 : 60, shade > 0 ? 255 : 70, shade > 0 ? 255 : 90,
-                                                   std::abs(shade)));
+        p.fillRect(QRectF(1, y, kW - 2, row), QColor(shade > 0 ? 255 : 60, shade > 0 ? 255 : 70, shade > 0 ? 255 : 90,
+                                                     std::abs(shade)));
       }
       p.restore();
       QPainterPath inner;
@@ -191,12 +193,13 @@ void PaintCourt(QPainter& p, FaceStyle style, const Look& look, int suit, int va
 
 }  // namespace
 
-QImage DrawFace(FaceStyle style, int suit, int value) {
+QImage DrawFace(FaceStyle style, int suit, int value, QSize size) {
   const Look look = LookOf(style);
-  QImage card(kW, kH, QImage::Format_ARGB32_Premultiplied);
+  QImage card(size, QImage::Format_ARGB32_Premultiplied);
   card.fill(Qt::transparent);
   QPainter p(&card);
-  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  p.scale(double(size.width()) / kW, double(size.height()) / kH);
   PaintBody(p, style);
   if (value > 10)
     PaintCourt(p, style, look, suit, value);

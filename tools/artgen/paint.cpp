@@ -73,4 +73,6 @@ QPainterPath Rounded(const QRectF& rect, double radius) {
   return path;
 }
 
+double DeviceScale(const QPainter& p) { return std::sqrt(std::abs(p.deviceTransform().determinant())); }
+
 }  // namespace artgen

@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QString>
 #include <cstdint>
@@ -31,5 +32,9 @@ QPainterPath FitText(const QString& text, const QString& family, int weight, con
 QColor Mix(const QColor& a, const QColor& b, double t);
 
 QPainterPath Rounded(const QRectF& rect, double radius);
+
+// Pixels of the picture being painted per unit of the painter's coordinates: 1 while a
+// card is drawn at its design size, more when it is drawn larger.
+double DeviceScale(const QPainter& p);
 
 }  // namespace artgen
