@@ -25,6 +25,7 @@ std::vector<NamedImage> FolderPictures() {
   out.push_back({"backgrounds/Parquet.bmp", Parquet(256, 256, 16)});
   out.push_back({"user/QZ.jpg", DrawAvatar()});
   for (const QString& name : EmoticonNames()) out.push_back({"user/Icons/" + name + ".gif", DrawEmoticon(name)});
+  for (const QString& name : ExtraIconNames()) out.push_back({"user/Icons/" + name + ".gif", DrawExtraIcon(name)});
   return out;
 }
 

@@ -122,6 +122,125 @@ QImage DrawEmoticon(const QString& name) {
   return img.convertToFormat(QImage::Format_ARGB32);
 }
 
+std::vector<QString> ExtraIconNames() { return {"Smile", "Cool", "ThumbsUp", "Heart", "Trophy"}; }
+
+QImage DrawExtraIcon(const QString& name) {
+  if (name == "Smile" || name == "Cool") {
+    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient face(QPointF(12, 10), 20);
+    face.setColorAt(0, QColor(255, 242, 130));
+    face.setColorAt(1, QColor(240, 180, 20));
+    p.setPen(QPen(kInk, 1.2));
+    p.setBrush(face);
+    p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
+    if (name == "Cool") {
+      QPainterPath shades;
+      shades.addRoundedRect(QRectF(5.5, 9.5, 9.5, 6.5), 2.5, 2.5);
+      shades.addRoundedRect(QRectF(17, 9.5, 9.5, 6.5), 2.5, 2.5);
+      p.fillPath(shades, QColor(25, 25, 35));
+      p.setPen(QPen(QColor(25, 25, 35), 1.4));
+      p.drawLine(QPointF(14, 11), QPointF(18, 11));
+      p.setPen(QPen(QColor(255, 255, 255, 170), 1));
+      p.drawLine(QPointF(7.5, 11.5), QPointF(10, 11));
+      p.drawLine(QPointF(19, 11.5), QPointF(21.5, 11));
+      Arc(p, QPointF(11, 21.5), QPointF(18, 25), QPointF(22, 20));
+    } else {
+      Eye(p, QPointF(11, 12), 2.4);
+      Eye(p, QPointF(21, 12), 2.4);
+      Arc(p, QPointF(9, 19), QPointF(16, 26), QPointF(23, 19));
+    }
+    p.end();
+    return img.convertToFormat(QImage::Format_ARGB32);
+  }
+  QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  if (name == "ThumbsUp") {
+    QPainterPath hand;
+    hand.addRoundedRect(QRectF(9, 14, 15, 14), 3, 3);
+    hand.addRoundedRect(QRectF(12, 3, 6, 15), 3, 3);  // the thumb
+    hand.setFillRule(Qt::WindingFill);
+    const QPainterPath solid = hand.simplified();
+    p.fillPath(solid, QColor(255, 214, 120));
+    p.strokePath(solid, QPen(kInk, 1.2));
+    p.setPen(QPen(kInk, 0.9));
+    for (int i = 1; i < 4; ++i) p.drawLine(QPointF(17, 14 + i * 3.5), QPointF(23, 14 + i * 3.5));
+    p.fillRect(QRectF(4, 15, 5, 13), QColor(40, 90, 170));  // a cuff
+  } else if (name == "Heart") {
+    const QPainterPath heart = QTransform().translate(3, 3).scale(0.26, 0.26).map(SuitPath(3));
+    QRadialGradient red(QPointF(12, 10), 22);
+    red.setColorAt(0, QColor(255, 120, 120));
+    red.setColorAt(1, QColor(190, 10, 30));
+    p.fillPath(heart, red);
+    p.strokePath(heart, QPen(QColor(110, 0, 10), 1));
+  } else if (name == "Trophy") {
+    QPainterPath cup;
+    cup.moveTo(8, 4);
+    cup.lineTo(24, 4);
+    cup.cubicTo(24, 16, 20, 19, 16, 19);
+    cup.cubicTo(12, 19, 8, 16, 8, 4);
+    QLinearGradient gold(8, 0, 24, 0);
+    gold.setColorAt(0, QColor(255, 236, 140));
+    gold.setColorAt(0.5, QColor(240, 190, 40));
+    gold.setColorAt(1, QColor(180, 120, 10));
+    p.setPen(QPen(QColor(150, 100, 10), 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(7, 9), 4, 4);  // handles
+    p.drawEllipse(QPointF(25, 9), 4, 4);
+    p.fillPath(cup, gold);
+    p.strokePath(cup, QPen(QColor(130, 80, 0), 1));
+    p.fillRect(QRectF(14.5, 19, 3, 5), QColor(200, 150, 30));
+    p.setPen(QPen(QColor(90, 60, 20), 1));
+    p.setBrush(QColor(120, 70, 30));
+    p.drawRect(QRectF(9.5, 24, 13, 5));
+  }
+  p.end();
+  return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage DrawPin(bool onTop) {
+  QImage img(20, 20, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  // Pushed in: seen from above, head and a short needle; lying: the whole pin aslant.
+  if (!onTop) p.setTransform(QTransform().translate(10, 10).rotate(45).translate(-10, -10));
+  p.setPen(QPen(QColor(110, 110, 120), 1.4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(10, 11), QPointF(10, onTop ? 15 : 19));
+  QRadialGradient head(QPointF(8, 5), 8);
+  head.setColorAt(0, QColor(255, 140, 130));
+  head.setColorAt(1, QColor(180, 20, 20));
+  p.setPen(QPen(QColor(100, 10, 10), 0.8));
+  p.setBrush(head);
+  p.drawRoundedRect(QRectF(6.5, 7, 7, 5), 1.5, 1.5);
+  p.drawEllipse(QPointF(10, 5), 5, 3.5);
+  p.end();
+  return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage DrawSendPlane() {
+  QImage img(24, 24, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  QPainterPath wing;
+  wing.moveTo(2, 11);
+  wing.lineTo(22, 3);
+  wing.lineTo(15, 21);
+  wing.lineTo(11, 14);
+  wing.closeSubpath();
+  p.fillPath(wing, QColor(250, 250, 245));
+  p.strokePath(wing, QPen(QColor(40, 70, 120), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setPen(QPen(QColor(40, 70, 120), 1));
+  p.drawLine(QPointF(11, 14), QPointF(22, 3));
+  p.end();
+  return img.convertToFormat(QImage::Format_ARGB32);
+}
+
 QImage DrawAvatar() {
   QImage img(120, 120, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&img);

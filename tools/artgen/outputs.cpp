@@ -7,6 +7,7 @@
 #include "backs.h"
 #include "board_art.h"
 #include "faces.h"
+#include "icons.h"
 
 namespace artgen {
 
@@ -63,6 +64,9 @@ std::vector<NamedImage> ProgramPictures() {
       {"slap.png", DrawSlap()},
       {"mouse_avatar.png", DrawHandPointer(false)},
       {"mouse_slap.png", DrawHandPointer(true)},
+      {"pin_on.png", DrawPin(true)},
+      {"pin_off.png", DrawPin(false)},
+      {"send.png", DrawSendPlane()},
   };
 }
 

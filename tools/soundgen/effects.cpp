@@ -174,6 +174,32 @@ std::vector<std::pair<std::string, Samples>> ChatSounds() {
     Normalize(s, 0.7);
     out.push_back({"applause.wav", s});
   }
+  {
+    // Knock knock: two raps of knuckles on a door.
+    Samples s;
+    for (int i = 0; i < 2; ++i) MixIn(s, Wood(220, 1.4, 505 + i), i * 0.17, 1.0 - i * 0.1);
+    Normalize(s, 0.8);
+    out.push_back({"knock.wav", s});
+  }
+  {
+    // A whistle of admiration: up, then a long slide down.
+    Samples s = Glide(900, 2300, 0.22, 2.0);
+    Samples down = Glide(1500, 700, 0.5, 1.5);
+    Fade(s, 0.02, 0.03);
+    Fade(down, 0.02, 0.1);
+    MixIn(s, down, 0.3);
+    Normalize(s, 0.5);
+    out.push_back({"whistle.wav", s});
+  }
+  {
+    // Sad trombone for a lost game: three falling notes and a long last one.
+    Samples s;
+    const int notes[] = {58, 57, 56, 55};
+    for (int i = 0; i < 4; ++i) MixIn(s, Brass(Midi(notes[i]), i < 3 ? 0.32 : 0.9), i * 0.34);
+    Fade(s, 0.005, 0.2);
+    Normalize(s, 0.6);
+    out.push_back({"trombone.wav", s});
+  }
   return out;
 }
 
