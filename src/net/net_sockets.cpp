@@ -27,14 +27,17 @@ void NetSockets::NotOnline() {
   g_.netRole = 9;
 }
 
-void NetSockets::StartListening() {
+bool NetSockets::BeginSetup() {
   leaving_ = false;
   ErrText.clear();
   net_.ThisSocket = 0;
-  if (!QtNetLink::HasNetworkAddress()) {
-    NotOnline();
-    return;
-  }
+  if (QtNetLink::HasNetworkAddress()) return true;
+  NotOnline();
+  return false;
+}
+
+void NetSockets::StartListening() {
+  if (!BeginSetup()) return;
   // A failure to listen comes back as a socket error event, like any other.
   if (link_.Listen(listenAddress, static_cast<quint16>(NetPort))) {
     view_.ShowStatusMsg("Give your IP address to the player waiting to connect to your game.");
@@ -43,13 +46,7 @@ void NetSockets::StartListening() {
 }
 
 void NetSockets::ConnectToHost() {
-  leaving_ = false;
-  ErrText.clear();
-  net_.ThisSocket = 0;
-  if (!QtNetLink::HasNetworkAddress()) {
-    NotOnline();
-    return;
-  }
+  if (!BeginSetup()) return;
   link_.Connect(QString::fromStdString(HostIP), static_cast<quint16>(NetPort));
   view_.ShowStatusMsg("Waiting for Host confirmation...");
 }

@@ -40,6 +40,8 @@ class NetSockets : public QObject {
 
  private:
   void NotOnline();
+  // What listening and connecting start with: false (and told) when offline.
+  bool BeginSetup();
   void ConnectionRequest();
   void DataArrived(int element, const QByteArray& bytes);
   void PeerClosed(int element);

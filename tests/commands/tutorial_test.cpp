@@ -232,13 +232,7 @@ TEST_F(TutorialTest, WithoutAScriptTheWindowSaysSoAndNextShowsTheRules) {
 }
 
 TEST_F(TutorialTest, TheDealIsShownAndWaitsForNextBeforeTheComputerStarts) {
-  GameState deal;
-  Rng rng;
-  rng.Seed(5);
-  ShuffleDecks(deal, rng);
-  DealDecks(deal, false);
-  deal.ReserveDown = {12, 12};
-  deal.Turn = 2;
+  const GameState deal = test::DealtPosition(2);
   GameRec rec;
   SaveGameRec(rec, deal, "00:00:00");
   records.saved.file(GameFile::Saved).Write(kTutorialRecord, EncodeGameRec(rec));

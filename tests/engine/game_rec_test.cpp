@@ -12,16 +12,7 @@ namespace {
 
 uint16_t At(const GameRecBytes& b, int offset) { return static_cast<uint16_t>(b[offset] | (b[offset + 1] << 8)); }
 
-GameState DealtPosition() {
-  GameState s;
-  Rng rng;
-  rng.Seed(5);
-  ShuffleDecks(s, rng);
-  DealDecks(s, false);
-  s.ReserveDown = {12, 7};
-  s.Turn = 2;
-  return s;
-}
+GameState DealtPosition() { return test::DealtPosition(2, 12, 7); }
 
 }  // namespace
 

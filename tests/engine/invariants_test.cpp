@@ -6,20 +6,12 @@
 
 #include "engine/deal.h"
 #include "engine/rng.h"
+#include "support/positions.h"
 
 namespace cv {
 namespace {
 
-GameState Dealt() {
-  GameState s;
-  Rng rng;
-  rng.Seed(5);
-  ShuffleDecks(s, rng);
-  DealDecks(s, false);
-  s.ReserveDown = {12, 12};
-  s.Turn = 1;
-  return s;
-}
+GameState Dealt() { return test::DealtPosition(1); }
 
 }  // namespace
 

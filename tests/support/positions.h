@@ -2,9 +2,24 @@
 // Hand-built positions for tests: piles listed bottom to top.
 #include <initializer_list>
 
+#include "engine/deal.h"
 #include "engine/game_state.h"
+#include "engine/rng.h"
 
 namespace cv::test {
+
+// A freshly dealt position of seed 5 (the local player's view), the given turn and
+// turned-down Reserve counts.
+inline GameState DealtPosition(int16_t turn, int16_t localDown = 12, int16_t opponentDown = 12) {
+  GameState s;
+  Rng rng;
+  rng.Seed(5);
+  ShuffleDecks(s, rng);
+  DealDecks(s, false);
+  s.ReserveDown = {localDown, opponentDown};
+  s.Turn = turn;
+  return s;
+}
 
 template <typename Slots, typename Count>
 void SetPile(Slots& slots, Count& count, std::initializer_list<int> cards) {
