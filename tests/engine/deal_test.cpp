@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/positions.h"
+
 #include <algorithm>
 
 #include "engine/game.h"
@@ -11,13 +13,7 @@
 namespace cv {
 namespace {
 
-GameState Shuffled(uint64_t seed) {
-  GameState s;
-  Rng rng;
-  rng.Seed(seed);
-  ShuffleDecks(s, rng);
-  return s;
-}
+using test::Shuffled;
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/deal.h"
 #include "engine/invariants.h"
 #include "engine/rng.h"
+#include "support/positions.h"
 
 namespace cv {
 namespace {
@@ -59,13 +60,7 @@ TEST(NetLineParse, MoveLinesRoundTripAndTwoDigitIndexesMisread) {
   EXPECT_EQ(PileKindFromName(junk.from), PileKind::None);
 }
 
-GameState Shuffled(uint64_t seed) {
-  GameState s;
-  Rng rng;
-  rng.Seed(seed);
-  ShuffleDecks(s, rng);
-  return s;
-}
+using test::Shuffled;
 
 TEST(DeckRecord, ArrivesWithOwnersSwapped) {
   const GameState host = Shuffled(5);

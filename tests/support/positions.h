@@ -1,5 +1,6 @@
 #pragma once
 // Hand-built positions for tests: piles listed bottom to top.
+#include <cstdint>
 #include <initializer_list>
 
 #include "engine/deal.h"
@@ -8,13 +9,19 @@
 
 namespace cv::test {
 
+// Both decks shuffled from a seed, nothing dealt yet.
+inline GameState Shuffled(uint64_t seed) {
+  GameState s;
+  Rng rng;
+  rng.Seed(seed);
+  ShuffleDecks(s, rng);
+  return s;
+}
+
 // A freshly dealt position of seed 5 (the local player's view), the given turn and
 // turned-down Reserve counts.
 inline GameState DealtPosition(int16_t turn, int16_t localDown = 12, int16_t opponentDown = 12) {
-  GameState s;
-  Rng rng;
-  rng.Seed(5);
-  ShuffleDecks(s, rng);
+  GameState s = Shuffled(5);
   DealDecks(s, false);
   s.ReserveDown = {localDown, opponentDown};
   s.Turn = turn;
