@@ -1,27 +1,29 @@
 #include "chat_window.h"
 
+#include <QDir>
 #include <QGraphicsScene>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QVBoxLayout>
+#include <QTimer>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QUrl>
 
 #include "board/board_items.h"
 #include "board/board_view.h"
+#include "chat_received.h"
+#include "chat_text.h"
+#include "commands/browser.h"
 #include "connect_dialog.h"
 #include "engine/text.h"
 #include "records/records.h"
+#include "user_files.h"
 
 namespace cv {
 namespace {
 
 QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-// The transcript keeps its lines with CR LF, as a text box of the game does.
-constexpr int kTranscriptLimit = 4000, kTranscriptKeep = 3700;
 
 }  // namespace
 
@@ -33,36 +35,21 @@ ChatWindow::ChatWindow(Game& game, Records& records, Platform& platform, ChatHos
       host_(host),
       net_(game, records, link_, *this),
       sockets_(game, platform, link_, net_, *this),
-      text1_(new QPlainTextEdit(this)),
+      text1_(new QTextBrowser(this)),
       text2_(new QLineEdit(this)),
       command1_(new QPushButton(tr("Send"), this)) {
   setObjectName("frmChat");
   setWindowTitle(tr(" QZ Chat"));
-  auto* title = new QLabel(tr(" QZ Chat"), this);
-  title->setObjectName("lblChat");
-  text1_->setObjectName("Text1");
-  text1_->setReadOnly(true);
-  text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text2_->setObjectName("Text2");
-  command1_->setObjectName("Command1");
-  command1_->setEnabled(false);
-  auto* input = new QWidget(this);
-  input->setObjectName("Picture1");
-  auto* row = new QHBoxLayout(input);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(text2_);
-  row->addWidget(command1_);
-  auto* all = new QVBoxLayout(this);
-  all->addWidget(title);
-  all->addWidget(text1_, 1);
-  all->addWidget(input);
-  resize(420, 300);
-  connect(command1_, &QPushButton::clicked, this, &ChatWindow::Send);
-  connect(text2_, &QLineEdit::returnPressed, this, &ChatWindow::Send);
+  BuildControls();
+  ResetToDesign();
+  // The chat follows the board into and out of the minimised state.
+  if (parent) parent->installEventFilter(this);
 }
 
 ChatWindow::~ChatWindow() {
-  if (label9_) delete label9_;
+  WriteStoredTexts();
+  delete label9_;
+  delete boardIcon_;
 }
 
 void ChatWindow::SetupInternet() {
@@ -93,7 +80,7 @@ void ChatWindow::StartOnline() {
   g_.netRole = choice.role;
   sockets_.NetPort = choice.port;
   sockets_.HostIP = choice.hostIP;
-  text1_->clear();
+  ReplaceTranscript("");
   if (g_.netRole == 1) ReplaceTranscript(ConnectDialog::GetIPAddress());
 
   keptSpeed_ = g_.SpeedDelay;
@@ -101,7 +88,7 @@ void ChatWindow::StartOnline() {
   g_.SpeedDelay = 0.01;  // the peer's moves fly at full speed
   sockets_.PeerWaitDone = 0;
   g_.table().ShowDealButton(false);
-  show();
+  Open();
   raise();
   if (g_.netRole == 1) {
     text1_->setFocus();
@@ -146,34 +133,6 @@ void ChatWindow::ExitOnline() {
   net_.NetCleanUp();
 }
 
-void ChatWindow::Send() {
-  if (g_.netState == 99) return;
-  const std::string typed(Trim(text2_->text().toStdString()));
-  if (typed.empty()) return;
-  if (g_.netState == 0 || link_.State(net_.ThisSocket) != SocketState::Connected) {
-    platform_.MessageBox("You have to be connected to your opponent first!", "Corvalle Online",
-                         MessageIcon::Critical);
-    return;
-  }
-  const std::string body = typed == "<SLAP>" ? "<SMACK>" : typed;
-  net_.SendChat(g_.PlayerName + ": " + body);
-  if (g_.netState == 0) {
-    CloseChat();
-    return;
-  }
-  AppendTranscript(g_.PlayerName + ": " + typed);
-  // A long talk keeps only its end.
-  QString all = text1_->toPlainText();
-  if (all.size() > kTranscriptLimit) text1_->setPlainText(all.right(kTranscriptKeep));
-  CaretToEnd();
-  text2_->clear();
-}
-
-void ChatWindow::CaretToEnd() {
-  text1_->moveCursor(QTextCursor::End);
-  text1_->verticalScrollBar()->setValue(text1_->verticalScrollBar()->maximum());
-}
-
 void ChatWindow::ShowStatusMsg(std::string_view text) {
   LabelItem* label = host_.Board().boardScene().StatusMsg;
   label->SetText(Q(text));
@@ -207,50 +166,155 @@ void ChatWindow::HideNotice() {
 void ChatWindow::EnableChatSend(bool enabled) { command1_->setEnabled(enabled); }
 
 void ChatWindow::ReplaceTranscript(std::string_view text) {
-  text1_->setPlainText(Q(text).replace("\r\n", "\n"));
-  CaretToEnd();
+  transcript_ = text;
+  ShowTranscriptSoon();
 }
 
 void ChatWindow::AppendTranscript(std::string_view text) {
-  text1_->appendPlainText(Q(text).replace("\r\n", "\n"));
-  CaretToEnd();
+  transcript_ = AppendToTranscript(transcript_, text);
+  ShowTranscriptSoon();
+}
+
+void ChatWindow::ShowTranscriptSoon() {
+  // Lines that arrive together are laid out once, so a flood of them cannot stall the window.
+  if (transcriptDue_) return;
+  transcriptDue_ = true;
+  QTimer::singleShot(0, this, [this] {
+    transcriptDue_ = false;
+    ShowTranscript();
+  });
 }
 
 void ChatWindow::ChatReceive(const ChatLine& line) {
+  // The board's message label is about to change.
   g_.RefusalShown = false;
-  const std::string prefix = FromLatin1(line.prefix);
-  const std::string text = FromLatin1(line.text);
   switch (line.kind) {
     case ChatLine::Kind::Dropped: return;
-    case ChatLine::Kind::Sound:  // the file name without its extension
-      g_.table().SetMessage("Sound from " + prefix + text.substr(0, text.size() >= 4 ? text.size() - 4 : 0));
+    case ChatLine::Kind::Sound:
+      g_.table().SetMessage(SoundMessage(line.prefix, line.text.substr(std::min<size_t>(4, line.text.size()))));
+      if (const auto file = FindUserFile(g_.AppPath, UserFolder::Sounds, FromLatin1(Trim(line.text.substr(4)))))
+        platform_.PlaySoundFile(*file);
       return;
-    case ChatLine::Kind::Slap: g_.table().SetMessage(prefix + "sent SLAP!"); return;
-    // A peer's web address is shown, never opened by itself.
+    case ChatLine::Kind::Slap:
+      AvatarSlap();
+      g_.table().SetMessage(SlapMessage(line.prefix));
+      return;
     case ChatLine::Kind::WebAddress:
+      // Shown as a link; it opens only when the player asks for it and confirms.
+      AppendTranscript(ReceivedForDisplay(line.prefix) + ReceivedForDisplay(line.text));
+      return;
     case ChatLine::Kind::Shown: break;
   }
-  AppendTranscript(prefix + text);
+  std::optional<std::string> caption;
+  PictureItem& icon = BoardIcon();
+  if (!line.icon.empty()) {
+    const auto file = FindUserFile(g_.AppPath, UserFolder::Icons, FromLatin1(line.icon));
+    QPixmap picture;
+    if (file) picture.load(QString::fromStdString(*file));
+    // A picture that cannot be loaded leaves the old one.
+    if (!file)
+      icon.SetPicture(QPixmap());
+    else if (!picture.isNull())
+      icon.SetPicture(picture);
+    icon.show();
+    caption = IconCaption(line.icon, file.has_value());
+  }
+  const ReceivedTexts shown = ShownLineTexts(line.prefix, line.text, caption);
+  AppendTranscript(shown.transcript);
   const std::string data = g_.AppPath + "/Data/";
-  if (prefix == "QZ: ") {
+  if (shown.notice) {
     platform_.PlaySoundFile(data + "~108.tmp");
-    ShowStatusMsg(text);
+    ShowStatusMsg(shown.board);
   } else {
     platform_.PlaySoundFile(data + "~110.tmp");
-    g_.table().SetMessage(text);
+    g_.table().SetMessage(shown.board);
   }
 }
 
-// The opponent's picture comes with the avatars; the chat has no picture box yet.
+void ChatWindow::ShowTranscript() {
+  // Built as plain text runs, never parsed as markup: what the peer sends stays text.
+  text1_->clear();
+  QTextCursor cursor(text1_->document());
+  const QTextCharFormat plain;
+  QTextCharFormat link;
+  link.setAnchor(true);
+  link.setFontUnderline(true);
+  link.setForeground(palette().link());
+  std::string_view rest = transcript_;
+  for (bool first = true;; first = false) {
+    const size_t end = rest.find(kCrLf);
+    const std::string_view line = rest.substr(0, end);
+    if (!first) cursor.insertBlock();
+    // A line "name: address" offers the address as a link.
+    const size_t colon = line.find(": ");
+    const std::string target = colon == std::string_view::npos ? "" : WebLinkTarget(line.substr(colon + 2));
+    if (target.empty()) {
+      cursor.insertText(Q(line), plain);
+    } else {
+      cursor.insertText(Q(line.substr(0, colon + 2)), plain);
+      link.setAnchorHref(Q(target));
+      cursor.insertText(Q(line.substr(colon + 2)), link);
+    }
+    if (end == std::string_view::npos) break;
+    rest.remove_prefix(end + kCrLf.size());
+  }
+  CaretToEnd();
+}
+
+void ChatWindow::CaretToEnd() {
+  text1_->moveCursor(QTextCursor::End);
+  text1_->verticalScrollBar()->setValue(text1_->verticalScrollBar()->maximum());
+}
+
+void ChatWindow::OpenLink(const QUrl& address) {
+  const std::string shown = address.toString().toStdString();
+  if (!platform_.AskYesNo("Open this web address in your browser?\r\n\r\n" + shown +
+                              "\r\n\r\nOnly open addresses from people you trust.",
+                          "Corvalle Online", MessageIcon::Question))
+    return;
+  LaunchBrowser(platform_, address);
+}
+
+PictureItem& ChatWindow::BoardIcon() {
+  if (!boardIcon_) {
+    // At the top of the message label; a shown line's text starts three lines down.
+    const QRect message = host_.Board().layout().lblMessage;
+    boardIcon_ = new PictureItem("imgIcon", -1, QRect(message.topLeft(), QSize(message.width(), 44)), true);
+    host_.Board().boardScene().scene().addItem(boardIcon_);
+    boardIcon_->setZValue(1e6);
+    boardIcon_->hide();
+  }
+  return *boardIcon_;
+}
+
+// The opponent's picture comes with the avatars.
 void ChatWindow::ShowAvatar(const std::string&) {}
-void ChatWindow::HideIconPicture() {}
+
+void ChatWindow::HideIconPicture() {
+  if (boardIcon_) boardIcon_->hide();
+}
 
 void ChatWindow::CloseChat() {
   if (speedKept_) {
     g_.SpeedDelay = keptSpeed_;
     speedKept_ = false;
   }
+  if (opened_) {
+    WriteStoredTexts();
+    opened_ = false;
+    topmost_.SetOnTop(false);
+    IconShow(false, "None");
+  }
   hide();
+}
+
+void ChatWindow::WriteStoredTexts() {
+  // Only texts that were read at the opening go back: a setup cancelled before the
+  // window opened must not blank the file.
+  if (!opened_) return;
+  const std::string folder = UserFolderPath(g_.AppPath, UserFolder::User);
+  QDir().mkpath(QString::fromStdString(folder));
+  SaveStoredTexts(folder + "Chat.sav", ButtonText_);
 }
 
 }  // namespace cv

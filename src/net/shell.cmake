@@ -4,5 +4,6 @@ set_target_properties(corvalle_net_qt PROPERTIES AUTOMOC ON)
 target_link_libraries(corvalle_net_qt PUBLIC corvalle_net Qt6::Network)
 
 # The connection dialog and the chat window.
-add_library(corvalle_net_ui STATIC connect_dialog.cpp chat_window.cpp)
-target_link_libraries(corvalle_net_ui PUBLIC corvalle_net_qt corvalle_board_view Qt6::Widgets)
+add_library(corvalle_net_ui STATIC connect_dialog.cpp chat_window.cpp chat_window_frame.cpp chat_window_input.cpp)
+target_link_libraries(corvalle_net_ui PUBLIC corvalle_net_qt corvalle_chat corvalle_board_view corvalle_options_ui
+  corvalle_commands_ui Qt6::Widgets)
