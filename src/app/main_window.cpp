@@ -419,7 +419,10 @@ void MainWindow::ShowSpeedDialog() {
 
 void MainWindow::SetStructure(int key) { game_.prefs.Structure = static_cast<int16_t>(view_->ChangeStructure(key)); }
 
-void MainWindow::StepBackground(int key) { view_->StepBackground(key); }
+void MainWindow::StepBackground(int key) {
+  view_->StepBackground(key);
+  if (game_.netState != 0) chat_->TileBackground();  // the chat wears the board's background
+}
 
 void MainWindow::ToggleStatusBar() {
   bar_->setVisible(!bar_->isVisible());
