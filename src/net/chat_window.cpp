@@ -48,8 +48,8 @@ ChatWindow::ChatWindow(Game& game, Records& records, Platform& platform, ChatHos
 
 ChatWindow::~ChatWindow() {
   WriteStoredTexts();
-  delete label9_;
-  delete boardIcon_;
+  delete label9_.data();
+  delete boardIcon_.data();
 }
 
 void ChatWindow::SetupInternet() {

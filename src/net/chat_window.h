@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -176,8 +177,9 @@ class ChatWindow : public QWidget, public NetView {
   TwipRect window_;  // the window's own size now (left and top unused)
   double windowFont_ = 0;
 
-  LabelItem* label9_ = nullptr;  // the notice over the board, made on first use
-  PictureItem* boardIcon_ = nullptr;
+  // Items on the board, made on first use; the board's scene deletes them if it goes first.
+  QPointer<LabelItem> label9_;  // the notice over the board
+  QPointer<PictureItem> boardIcon_;
   double keptSpeed_ = 0;
   bool speedKept_ = false;
 

@@ -483,6 +483,33 @@ TEST_F(ChatWindows, WindowControlsPinSizeTextDragAndFollowTheBoard) {
   s.game.netState = 0;
 }
 
+TEST(ChatWindowEnd, TheBoardMayCloseBeforeTheChat) {
+  // The board window's children go in the order they were made: the board first.
+  test::TempHome home;
+  LoopPlatform platform;
+  auto view = std::make_unique<BoardView>(LayoutBaseFor(12000, false));
+  Game game{*view, platform};
+  game.AppPath = home.path;
+  Records records{game};
+  struct Host : ChatHost {
+    explicit Host(BoardView& v) : view(v) {}
+    BoardView& Board() override { return view; }
+    void RunNetSaveDialog() override {}
+    bool RunRestoreDialog(bool&) override { return false; }
+    void OpenConnectHelp() override {}
+    BoardView& view;
+  } host(*view);
+  auto chat = std::make_unique<ChatWindow>(game, records, platform, host);
+  ChatLine line;
+  line.prefix = "Remo: ";
+  line.text = "hi";
+  line.icon = "Wink.gif";
+  chat->ChatReceive(line);
+  chat->ShowNotice("Opponent quit!");
+  view.reset();
+  chat.reset();
+}
+
 }  // namespace
 }  // namespace cv
 
