@@ -25,6 +25,9 @@ namespace {
 
 QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
+// The received icon stands above the message text, which starts three lines down.
+constexpr int kBoardIconSize = 44;
+
 }  // namespace
 
 ChatWindow::ChatWindow(Game& game, Records& records, Platform& platform, ChatHost& host, QWidget* parent)
@@ -190,11 +193,13 @@ void ChatWindow::ChatReceive(const ChatLine& line) {
   g_.RefusalShown = false;
   switch (line.kind) {
     case ChatLine::Kind::Dropped: return;
-    case ChatLine::Kind::Sound:
-      g_.table().SetMessage(SoundMessage(line.prefix, line.text.substr(std::min<size_t>(4, line.text.size()))));
-      if (const auto file = FindUserFile(g_.AppPath, UserFolder::Sounds, FromLatin1(Trim(line.text.substr(4)))))
+    case ChatLine::Kind::Sound: {
+      const std::string_view sound = std::string_view(line.text).substr(4);  // after "WAV "
+      g_.table().SetMessage(SoundMessage(line.prefix, sound));
+      if (const auto file = FindUserFile(g_.AppPath, UserFolder::Sounds, FromLatin1(Trim(sound))))
         platform_.PlaySoundFile(*file);
       return;
+    }
     case ChatLine::Kind::Slap:
       AvatarSlap();
       g_.table().SetMessage(SlapMessage(line.prefix));
@@ -206,12 +211,14 @@ void ChatWindow::ChatReceive(const ChatLine& line) {
     case ChatLine::Kind::Shown: break;
   }
   std::optional<std::string> caption;
-  PictureItem& icon = BoardIcon();
   if (!line.icon.empty()) {
+    PictureItem& icon = BoardIcon();
     const auto file = FindUserFile(g_.AppPath, UserFolder::Icons, FromLatin1(line.icon));
     QPixmap picture;
     if (file) picture.load(QString::fromStdString(*file));
-    // A picture that cannot be loaded leaves the old one.
+    // A big picture is shown at icon size; one that cannot be loaded leaves the old one.
+    if (picture.width() > kBoardIconSize || picture.height() > kBoardIconSize)
+      picture = picture.scaled(kBoardIconSize, kBoardIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (!file)
       icon.SetPicture(QPixmap());
     else if (!picture.isNull())
@@ -277,9 +284,8 @@ void ChatWindow::OpenLink(const QUrl& address) {
 
 PictureItem& ChatWindow::BoardIcon() {
   if (!boardIcon_) {
-    // At the top of the message label; a shown line's text starts three lines down.
     const QRect message = host_.Board().layout().lblMessage;
-    boardIcon_ = new PictureItem("imgIcon", -1, QRect(message.topLeft(), QSize(message.width(), 44)), true);
+    boardIcon_ = new PictureItem("imgIcon", -1, QRect(message.topLeft(), QSize(message.width(), kBoardIconSize)), true);
     host_.Board().boardScene().scene().addItem(boardIcon_);
     boardIcon_->setZValue(1e6);
     boardIcon_->hide();

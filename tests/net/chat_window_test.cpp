@@ -281,6 +281,8 @@ TEST_F(ChatWindows, IconLinesGoBothWaysAndShowOnTheBoard) {
   EXPECT_TRUE(remote->platform.Played("/Data/~110.tmp"));
   test::Click(*remote->chat, "cmdIcon");
   test::Shot(*remote->chat, "chat_talk");
+  remote->view.resize(800, 600);
+  test::Shot(remote->view, "chat_board_icon");
 
   // An emoticon picks its icon; the line goes without it, the echo shows it as typed.
   remote->Type("see you ;-) later");
