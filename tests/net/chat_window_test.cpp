@@ -157,6 +157,7 @@ class ChatWindows : public ::testing::Test {
     remote->chat->sockets().NetPort = host->chat->sockets().ListeningPort();
     remote->chat->sockets().ConnectToHost();
     ASSERT_TRUE(Until([&] { return host->game.OpponentName == "Remo" && remote->game.OpponentName == "Hosta"; }));
+    QCoreApplication::processEvents();  // what the handshake showed is on screen
   }
   // Waits until the side's transcript's last line is `line`.
   void ExpectLastLine(Side& side, const QString& line) {
@@ -473,8 +474,15 @@ TEST_F(ChatWindows, WindowControlsPinSizeTextDragAndFollowTheBoard) {
   QCoreApplication::sendEvent(title, &release);
   EXPECT_EQ(w.pos(), at + QPoint(40, -30));
 
-  // The background is the board's mat colour.
+  // The background is the board's: its mat colour, or the picture it steps to.
   EXPECT_EQ(w.grab().toImage().pixelColor(w.width() / 2, 3), ColourOf(0x00336699));
+  fs::create_directories(s.home.path + "/backgrounds");
+  QImage green(8, 8, QImage::Format_RGB32);
+  green.fill(QColor(0, 200, 0));
+  ASSERT_TRUE(green.save(QString::fromStdString(s.home.path + "/backgrounds/Green.bmp"), "BMP"));
+  ASSERT_TRUE(s.view.SelectBackground("Green.bmp"));
+  w.TileBackground();
+  EXPECT_EQ(w.grab().toImage().pixelColor(w.width() / 2, 3), QColor(0, 200, 0));
 
   // The chat follows the board into and out of the minimised state.
   s.board.show();
