@@ -85,8 +85,6 @@ class ChatWindow : public QWidget, public NetView {
   // Where the opponent's picture and the slap picture go; scaled with the window.
   QWidget* avatarArea() const { return avatarArea_; }
 
-  // The stored texts of CmdChat(1..20); they outlive the window's openings.
-  const StoredTexts& ButtonText() const { return ButtonText_; }
   bool ChatReduced() const { return ChatReduced_; }
 
   // NetView
@@ -124,7 +122,7 @@ class ChatWindow : public QWidget, public NetView {
   void EndOnline();
   // Builds the controls (once) and their design places.
   void BuildControls();
-  Placed& Place(QWidget* widget, TwipRect design, double fontPoints);
+  void Place(QWidget* widget, TwipRect design, double fontPoints);
   Placed& PlaceOf(const QWidget* widget);
   // Every control at its place in pixels, with its font.
   void ApplyPlaces();
@@ -185,7 +183,7 @@ class ChatWindow : public QWidget, public NetView {
 
   std::string transcript_;  // UTF-8, lines joined by CR LF
   bool transcriptDue_ = false;
-  StoredTexts ButtonText_{};
+  StoredTexts ButtonText_{};  // CmdChat(1..20)'s texts; they outlive the window's openings
   int ChatEditIndex = 0;
   bool IconMode = false;
   int chosenIcon_ = -1;  // the lstIcons position behind IconMode

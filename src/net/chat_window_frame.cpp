@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
@@ -17,7 +16,6 @@
 #include "board/appearance.h"
 #include "board/board_view.h"
 #include "chat_window.h"
-#include "engine/text.h"
 #include "user_files.h"
 
 namespace cv {
@@ -166,9 +164,8 @@ void ChatWindow::BuildControls() {
   Line1_ = {FrameLine(this, "Line1", 0, light), FrameLine(this, "Line1", 1, dark)};
 }
 
-ChatWindow::Placed& ChatWindow::Place(QWidget* widget, TwipRect design, double fontPoints) {
+void ChatWindow::Place(QWidget* widget, TwipRect design, double fontPoints) {
   placed_.push_back({widget, design, design, fontPoints, fontPoints});
-  return placed_.back();
 }
 
 ChatWindow::Placed& ChatWindow::PlaceOf(const QWidget* widget) {
