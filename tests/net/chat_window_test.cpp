@@ -395,7 +395,9 @@ TEST_F(ChatWindows, AReceivedWebAddressOpensOnlyWhenThePlayerConfirms) {
   PageCatcher pages;
   remote->chat->net().SendChat("Remo: http://example.com/page?x=1");
   remote->chat->net().SendChat("Remo: http://user@evil.example/");
-  ExpectLastLine(*host, "Remo: http://user@evil.example/");
+  // Markup is shown as the text it is.
+  remote->chat->net().SendChat("Remo: <a href=\"http://evil.example/\">click</a>");
+  ExpectLastLine(*host, "Remo: <a href=\"http://evil.example/\">click</a>");
   EXPECT_TRUE(pages.opened.empty());
 
   std::vector<QString> links;
