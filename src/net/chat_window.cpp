@@ -11,6 +11,8 @@
 
 #include "board/board_items.h"
 #include "board/board_view.h"
+#include "chat_avatar_view.h"
+#include "chat_case.h"
 #include "connect_dialog.h"
 #include "engine/text.h"
 #include "records/records.h"
@@ -35,7 +37,8 @@ ChatWindow::ChatWindow(Game& game, Records& records, Platform& platform, ChatHos
       sockets_(game, platform, link_, net_, *this),
       text1_(new QPlainTextEdit(this)),
       text2_(new QLineEdit(this)),
-      command1_(new QPushButton(tr("Send"), this)) {
+      command1_(new QPushButton(tr("Send"), this)),
+      avatar_(new ChatAvatarView(game, records.net, this)) {
   setObjectName("frmChat");
   setWindowTitle(tr(" QZ Chat"));
   auto* title = new QLabel(tr(" QZ Chat"), this);
@@ -54,7 +57,10 @@ ChatWindow::ChatWindow(Game& game, Records& records, Platform& platform, ChatHos
   row->addWidget(command1_);
   auto* all = new QVBoxLayout(this);
   all->addWidget(title);
-  all->addWidget(text1_, 1);
+  auto* middle = new QHBoxLayout;
+  middle->addWidget(text1_, 1);
+  middle->addWidget(avatar_, 0, Qt::AlignBottom);
+  all->addLayout(middle, 1);
   all->addWidget(input);
   resize(420, 300);
   connect(command1_, &QPushButton::clicked, this, &ChatWindow::Send);
@@ -94,6 +100,7 @@ void ChatWindow::StartOnline() {
   sockets_.NetPort = choice.port;
   sockets_.HostIP = choice.hostIP;
   text1_->clear();
+  avatar_->Open(g_.netRole == 1);
   if (g_.netRole == 1) ReplaceTranscript(ConnectDialog::GetIPAddress());
 
   keptSpeed_ = g_.SpeedDelay;
@@ -161,6 +168,7 @@ void ChatWindow::Send() {
     CloseChat();
     return;
   }
+  if (HasPrefixNoCase(typed, "<SMACK>")) avatar_->AvatarSlap();
   AppendTranscript(g_.PlayerName + ": " + typed);
   // A long talk keeps only its end.
   QString all = text1_->toPlainText();
@@ -225,7 +233,10 @@ void ChatWindow::ChatReceive(const ChatLine& line) {
     case ChatLine::Kind::Sound:  // the file name without its extension
       g_.table().SetMessage("Sound from " + prefix + text.substr(0, text.size() >= 4 ? text.size() - 4 : 0));
       return;
-    case ChatLine::Kind::Slap: g_.table().SetMessage(prefix + "sent SLAP!"); return;
+    case ChatLine::Kind::Slap:
+      avatar_->AvatarSlap();
+      g_.table().SetMessage(prefix + "sent SLAP!");
+      return;
     // A peer's web address is shown, never opened by itself.
     case ChatLine::Kind::WebAddress:
     case ChatLine::Kind::Shown: break;
@@ -241,8 +252,7 @@ void ChatWindow::ChatReceive(const ChatLine& line) {
   }
 }
 
-// The opponent's picture comes with the avatars; the chat has no picture box yet.
-void ChatWindow::ShowAvatar(const std::string&) {}
+void ChatWindow::ShowAvatar(const std::string& file) { avatar_->ScaleAvatar(file); }
 void ChatWindow::HideIconPicture() {}
 
 void ChatWindow::CloseChat() {

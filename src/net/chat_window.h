@@ -16,6 +16,7 @@ class QPushButton;
 namespace cv {
 
 class BoardView;
+class ChatAvatarView;
 class LabelItem;
 class Platform;
 
@@ -82,6 +83,7 @@ class ChatWindow : public QWidget, public NetView {
   QLineEdit* text2_;
   QPushButton* command1_;
   LabelItem* label9_ = nullptr;  // the notice over the board, made on first use
+  ChatAvatarView* avatar_;
   double keptSpeed_ = 0;
   bool speedKept_ = false;
 };
