@@ -20,6 +20,14 @@ std::optional<TwipSize> AvatarSize(TwipSize box, int picW, int picH) {
 
 int AvatarLeft(int windowW, int avatarW) { return windowW - avatarW - 50; }
 
+int AvatarRoomWidth(int box) {
+  // Up to height/width 0.82 the picture fills the box height: its width stays below box / 0.82.
+  return (box * 100 + 81) / 82 + 50;
+}
+
+int TwipsToPixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int PixelsToTwips(int pixels) { return pixels * 15; }
+
 TwipPoint SlapPlacement(int avatarLeft, TwipSize window, TwipSize slap) {
   // The old placement (window height - slap height + 300) put the picture's foot 300
   // twips below the window; clamp both ways so it is always seen whole.

@@ -23,6 +23,12 @@ int AvatarBoxSize(int screenW);
 std::optional<TwipSize> AvatarSize(TwipSize box, int picW, int picH);
 // The avatar stands 50 twips from the window's right edge.
 int AvatarLeft(int windowW, int avatarW);
+// The width that holds the widest avatar of a box (one just under 22 % wider than tall)
+// with its margin, so no picture is cut at the left.
+int AvatarRoomWidth(int box);
+// The window is laid out in pixels: 15 twips to the pixel, rounded to the nearest.
+int TwipsToPixels(int twips);
+int PixelsToTwips(int pixels);
 // The slap picture 50 twips left of the avatar and low in the window, moved as little as
 // needed to lie wholly inside the window.
 TwipPoint SlapPlacement(int avatarLeft, TwipSize window, TwipSize slap);

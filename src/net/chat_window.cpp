@@ -12,6 +12,7 @@
 
 #include "board/board_items.h"
 #include "board/board_view.h"
+#include "chat_avatar_view.h"
 #include "chat_received.h"
 #include "chat_text.h"
 #include "commands/browser.h"
@@ -44,6 +45,10 @@ ChatWindow::ChatWindow(Game& game, Records& records, Platform& platform, ChatHos
   setObjectName("frmChat");
   setWindowTitle(tr(" QZ Chat"));
   BuildControls();
+  avatar_ = new ChatAvatarView(game, records.net, avatarArea_);
+  auto* avatarBox = new QVBoxLayout(avatarArea_);
+  avatarBox->setContentsMargins(0, 0, 0, 0);
+  avatarBox->addWidget(avatar_, 0, Qt::AlignTop | Qt::AlignRight);
   ResetToDesign();
   // The chat follows the board into and out of the minimised state.
   if (parent) parent->installEventFilter(this);
@@ -84,6 +89,7 @@ void ChatWindow::StartOnline() {
   sockets_.NetPort = choice.port;
   sockets_.HostIP = choice.hostIP;
   ReplaceTranscript("");
+  avatar_->Open(g_.netRole == 1);
   if (g_.netRole == 1) ReplaceTranscript(ConnectDialog::GetIPAddress());
 
   keptSpeed_ = g_.SpeedDelay;
@@ -293,8 +299,7 @@ PictureItem& ChatWindow::BoardIcon() {
   return *boardIcon_;
 }
 
-// The opponent's picture comes with the avatars.
-void ChatWindow::ShowAvatar(const std::string&) {}
+void ChatWindow::ShowAvatar(const std::string& file) { avatar_->ScaleAvatar(file); }
 
 void ChatWindow::HideIconPicture() {
   if (boardIcon_) boardIcon_->hide();

@@ -26,6 +26,7 @@ class QUrl;
 namespace cv {
 
 class BoardView;
+class ChatAvatarView;
 class LabelItem;
 class PictureItem;
 class Platform;
@@ -78,9 +79,9 @@ class ChatWindow : public QWidget, public NetView {
   void FitFrameLines();
   // The board's background picture or mat colour shown again behind the controls.
   void TileBackground();
-  // The slap on the opponent's picture: its sound here, its picture by onAvatarSlap.
+  // The slap on the opponent's picture: its picture and sound, in the avatar view.
   void AvatarSlap();
-  // Set by the avatar view to show the slap picture.
+  // Told after each slap.
   std::function<void()> onAvatarSlap;
   // Where the opponent's picture and the slap picture go; scaled with the window.
   QWidget* avatarArea() const { return avatarArea_; }
@@ -171,6 +172,7 @@ class ChatWindow : public QWidget, public NetView {
   std::array<QLabel*, 2> imgPin_{};
   std::array<QWidget*, 2> Line1_{}, Line2_{};
   QWidget* avatarArea_ = nullptr;
+  ChatAvatarView* avatar_ = nullptr;
   std::vector<Placed> placed_;
   TwipRect window_;  // the window's own size now (left and top unused)
   double windowFont_ = 0;

@@ -7,6 +7,8 @@
 
 #include "chat_send.h"
 #include "chat_window.h"
+
+#include "chat_avatar_view.h"
 #include "engine/platform.h"
 #include "user_files.h"
 
@@ -51,7 +53,7 @@ void ChatWindow::Send() {
 }
 
 void ChatWindow::AvatarSlap() {
-  if (const auto slap = FindUserFile(g_.AppPath, UserFolder::Sounds, "slap.wav")) platform_.PlaySoundFile(*slap);
+  avatar_->AvatarSlap();
   if (onAvatarSlap) onAvatarSlap();
 }
 

@@ -163,6 +163,23 @@ TEST_F(MainWindowTest, StartsDealsPlaysAndClosesCleanly) {
   EXPECT_EQ(r.game.prefs.Structure, 1002);
 }
 
+TEST_F(MainWindowTest, TheChatWindowShowsTheOpponentsPictureAndTheSlapsHeReceives) {
+  MainWindow w(platform, home.path, false);
+  w.cardArtDir = CVDATA_DIR;
+  ASSERT_TRUE(w.Start());
+  ChatWindow& chat = w.chat();
+  auto* avatar = test::Control<QWidget>(chat, "ImgAvatar");
+  auto* slap = test::Control<QWidget>(chat, "imgSlap");
+  chat.ShowAvatar("QZ.jpg");  // the shipped picture
+  EXPECT_FALSE(avatar->isHidden());
+  EXPECT_TRUE(slap->isHidden());
+  test::Shot(chat, "avatar_chat_plain");
+  chat.net().ChatReceive("SY 4#Bob: <smack>", 1);
+  EXPECT_FALSE(slap->isHidden());
+  test::Shot(chat, "avatar_chat");
+  w.close();
+}
+
 TEST_F(MainWindowTest, ACloseDuringTheComputersTurnWaitsForTheHandOver) {
   MainWindow w(platform, home.path, false);
   w.cardArtDir = CVDATA_DIR;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace cv {
 namespace {
 
@@ -37,6 +39,21 @@ TEST(ScaleAvatar, HalvesRoundToEven) {
   EXPECT_EQ(AvatarSize({1603, 1600}, 1, 2)->width, 802);
   EXPECT_EQ(AvatarSize({1600, 1601}, 2, 1)->height, 800);
   EXPECT_EQ(AvatarSize({1600, 1603}, 2, 1)->height, 802);
+}
+
+TEST(ScaleAvatar, TheRoomHoldsTheWidestAvatarOfItsBox) {
+  // Shapes around the turn at height/width 0.82, where the width is greatest.
+  for (int box : {1600, 1800}) {
+    int widest = 0;
+    for (int picW = 1000; picW <= 1300; ++picW) widest = std::max(widest, AvatarSize({box, box}, picW, 1000)->width);
+    SCOPED_TRACE(box);
+    EXPECT_GT(widest, box * 121 / 100);
+    EXPECT_LE(widest + 50, AvatarRoomWidth(box));
+    EXPECT_GT(widest + 60, AvatarRoomWidth(box));  // no room wasted either
+  }
+  EXPECT_EQ(TwipsToPixels(1600), 107);
+  EXPECT_EQ(TwipsToPixels(1800), 120);
+  EXPECT_EQ(TwipsToPixels(50), 3);
 }
 
 TEST(ScaleAvatar, AvatarAndSlapStayInsideTheWindow) {

@@ -118,7 +118,8 @@ TEST_F(UserFolders, AnAvatarFromElsewhereIsCopiedInOneFromTheFolderIsTakenAsItIs
 
 TEST_F(UserFolders, AnAvatarThatCannotBeKeptIsRefusedAndTheOldPictureStays) {
   fs::create_directories(home + "/elsewhere");
-  const std::string names[] = {".dot.jpg", std::string(51, 'a') + ".jpg", "\u0141\u00f3d\u017a.jpg"};
+  // Besides names the record cannot hold: a file of the folder that is no picture.
+  const std::string names[] = {".dot.jpg", std::string(51, 'a') + ".jpg", "\u0141\u00f3d\u017a.jpg", "Anna.net", "Chat.sav", "jpg"};
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     std::ofstream(home + "/elsewhere/" + name) << "y";
