@@ -173,11 +173,6 @@ TEST_F(MainWindowTest, EveryThemeShowsTheWholeBoardAtEveryWindowSize) {
   w.cardArtDir = CVDATA_DIR;
   ASSERT_TRUE(w.Start());
   Preferences& p = w.game().prefs;
-  p.AnimSteps = 2;
-  w.game().SpeedDelay = 0;
-  Key(w, Qt::Key_F2);  // the first key only arms the others
-  Key(w, Qt::Key_F2);
-  ASSERT_EQ(w.game().state.Turn, 1);
   BoardView& view = w.view();
   auto expectWholeBoard = [&](const QString& shot) {
     QApplication::processEvents();
@@ -189,6 +184,14 @@ TEST_F(MainWindowTest, EveryThemeShowsTheWholeBoardAtEveryWindowSize) {
     }
     test::Shot(w, shot);
   };
+  // The idle board at the start, with the logo and the deal button.
+  w.resize(800, 600);
+  expectWholeBoard("idle-800x600");
+  p.AnimSteps = 2;
+  w.game().SpeedDelay = 0;
+  Key(w, Qt::Key_F2);  // the first key only arms the others
+  Key(w, Qt::Key_F2);
+  ASSERT_EQ(w.game().state.Turn, 1);
   for (int face = 1; face <= 3; ++face) {
     SCOPED_TRACE(face);
     const Theme t = ThemeForFace(face);
