@@ -179,14 +179,22 @@ TEST_F(MainWindowTest, EveryThemeShowsTheWholeBoardAtEveryWindowSize) {
     const QRect room = view.viewport()->rect().adjusted(-1, -1, 1, 1);  // a pixel of rounding
     for (const PlacedElement& e : Elements(view.layout())) {
       if (e.name == "imgTop") continue;  // the roof may overhang at the sides
-      const QRect shown = view.mapFromScene(QRectF(e.rect)).boundingRect();
+      // The logo's picture follows the room the window gives it.
+      const QRectF place = e.name == "imgLogo" ? view.Element("imgLogo")->sceneBoundingRect() : QRectF(e.rect);
+      const QRect shown = view.mapFromScene(place).boundingRect();
       EXPECT_TRUE(room.contains(shown)) << e.name << " " << e.index;
     }
     test::Shot(w, shot);
   };
-  // The idle board at the start, with the logo and the deal button.
-  w.resize(800, 600);
-  expectWholeBoard("idle-800x600");
+  // The idle board at the start, with the logo and the deal button: the logo of the
+  // screen (the large one on wide screens) where the window has room for it beside the
+  // board, else the small one.
+  const int screenLogo = view.layout().imgLogo.width();
+  for (const auto& [size, logoWidth] : {std::pair{QSize(800, 600), 165}, std::pair{QSize(1920, 1080), screenLogo}}) {
+    w.resize(size);
+    expectWholeBoard(QString("idle-%1x%2").arg(size.width()).arg(size.height()));
+    EXPECT_EQ(view.Element("imgLogo")->boundingRect().width(), logoWidth);
+  }
   p.AnimSteps = 2;
   w.game().SpeedDelay = 0;
   Key(w, Qt::Key_F2);  // the first key only arms the others
