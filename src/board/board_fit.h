@@ -1,17 +1,23 @@
 #pragma once
 // How the board fills the window: the whole of it, as large as the window allows.
 #include <QRect>
+#include <QRectF>
 #include <QSize>
 
 #include "board/layout.h"
 
 namespace cv {
 
-// The part of the scene the window shows: the board surface and, above its top edge,
-// the structure's top picture (the building's roof), which would otherwise be cut.
+// The part of the scene the window shows at least: the board surface as far right as
+// its elements reach (the logo's overhang aside) and, above its top edge, the
+// structure's top picture (the building's roof), which would otherwise be cut.
 QRect ShownBoard(const BoardLayout& layout);
 
 // The largest scale at which `shown` fits whole into `room`; 0 when either is empty.
 double FitScale(QSize room, QSize shown);
+
+// The large logo at its place shows whole in the `visible` part of the board; else the
+// small one stands there.
+bool LargeLogoShows(const QRectF& visible, const QRect& largeLogo);
 
 }  // namespace cv

@@ -352,7 +352,8 @@ void BoardView::ApplyPileImages() {
   art.tanEmpty = images.empty == EmptyPicture::TanTextured;
   art.empty = QPixmap::fromImage(pictures_.empty[art.tanEmpty ? 1 : 0]);
   cards_.SetArt(art);
-  scene_->imgLogo->SetPicture(QPixmap::fromImage(pictures_.logo[images.largeLogo ? 1 : 0]));
+  largeLogo_ = images.largeLogo;
+  ShowLogoPicture();
   scene_->picPanel->SetPicture(QPixmap::fromImage(pictures_.panel[images.panel == 1 ? 1 : 0]));
   scene_->scene().update();
 }
@@ -437,6 +438,13 @@ void BoardView::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
   const double scale = FitScale(viewport()->size(), sceneRect().size().toSize());
   if (scale > 0) setTransform(QTransform::fromScale(scale, scale));
+  ShowLogoPicture();
+}
+
+void BoardView::ShowLogoPicture() {
+  const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
+  const bool large = largeLogo_ && LargeLogoShows(visible, layout_.imgLogo);
+  scene_->imgLogo->SetPicture(QPixmap::fromImage(pictures_.logo[large ? 1 : 0]));
 }
 
 // ---- The mouse

@@ -129,6 +129,8 @@ class BoardView : public QGraphicsView, public Table {
   // The topmost named element under the pointer, null for the bare board.
   QGraphicsObject* ElementAt(QPoint viewPos) const;
   void ApplyLabelStyles();
+  // The large logo where the window shows it whole, else the small one.
+  void ShowLogoPicture();
   // Every board text in an ink that reads on the background and structure behind it.
   void InkLabels();
   // The faces and back of pictures_ with the deck of the preferences.
@@ -151,6 +153,7 @@ class BoardView : public QGraphicsView, public Table {
   DiskBackgrounds folder_;
   std::string BackgroundName{kNoBackground};
   QColor matColour_;
+  bool largeLogo_ = false;  // the preferences ask for the large logo
 };
 
 }  // namespace cv

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QUrl>

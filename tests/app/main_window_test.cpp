@@ -20,6 +20,7 @@
 #include "app/quit_signals.h"
 #include "board/board_view.h"
 #include "engine/invariants.h"
+#include "options/theme.h"
 #include "records/fixture.h"
 #include "support/widgets.h"
 
@@ -177,6 +178,69 @@ TEST_F(MainWindowTest, TheChatWindowShowsTheOpponentsPictureAndTheSlapsHeReceive
   chat.net().ChatReceive("SY 4#Bob: <smack>", 1);
   EXPECT_FALSE(slap->isHidden());
   test::Shot(chat, "avatar_chat");
+  w.close();
+}
+
+// Each card style's theme in the window sizes players use, mid game: the theme's own
+// structure and shipped background come up, and the whole board shows above the status
+// bar. With CORVALLE_SHOTS set the boards are saved to be looked at (run it also with
+// QT_SCALE_FACTOR=2 and a large offscreen screen for the high-density look).
+TEST_F(MainWindowTest, EveryThemeShowsTheWholeBoardAtEveryWindowSize) {
+  MainWindow w(platform, home.path, false);
+  w.cardArtDir = CVDATA_DIR;
+  ASSERT_TRUE(w.Start());
+  Preferences& p = w.game().prefs;
+  BoardView& view = w.view();
+  auto expectWholeBoard = [&](const QString& shot) {
+    QApplication::processEvents();
+    const QRect room = view.viewport()->rect().adjusted(-1, -1, 1, 1);  // a pixel of rounding
+    for (const PlacedElement& e : Elements(view.layout())) {
+      if (e.name == "imgTop") continue;  // the roof may overhang at the sides
+      // The logo's picture follows the room the window gives it.
+      const QRectF place = e.name == "imgLogo" ? view.Element("imgLogo")->sceneBoundingRect() : QRectF(e.rect);
+      const QRect shown = view.mapFromScene(place).boundingRect();
+      EXPECT_TRUE(room.contains(shown)) << e.name << " " << e.index;
+    }
+    test::Shot(w, shot);
+  };
+  // The idle board at the start, with the logo and the deal button: the logo of the
+  // screen (the large one on wide screens) where the window has room for it beside the
+  // board, else the small one.
+  const int screenLogo = view.layout().imgLogo.width();
+  for (const auto& [size, logoWidth] : {std::pair{QSize(800, 600), 165}, std::pair{QSize(1920, 1080), screenLogo}}) {
+    w.resize(size);
+    expectWholeBoard(QString("idle-%1x%2").arg(size.width()).arg(size.height()));
+    EXPECT_EQ(view.Element("imgLogo")->boundingRect().width(), logoWidth);
+  }
+  p.AnimSteps = 2;
+  w.game().SpeedDelay = 0;
+  Key(w, Qt::Key_F2);  // the first key only arms the others
+  Key(w, Qt::Key_F2);
+  ASSERT_EQ(w.game().state.Turn, 1);
+  for (int face = 1; face <= 3; ++face) {
+    SCOPED_TRACE(face);
+    const Theme t = ThemeForFace(face);
+    p.FaceStyle = static_cast<int16_t>(face);
+    p.Structure = t.structure;
+    p.EmptyStyle = t.woodEmptyPiles;
+    p.SoundTheme = t.soundTheme;
+    p.BackStyle = t.backStyle;
+    p.BackgroundName = t.background;
+    view.ApplyPreferences(p);
+    view.RefreshBoard();
+    EXPECT_EQ(p.BackgroundName, t.background);
+    EXPECT_EQ(view.Structure(), t.structure);
+    for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+      SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+      w.resize(size);
+      expectWholeBoard(QString("theme%1-%2x%3").arg(face).arg(size.width()).arg(size.height()));
+    }
+  }
+  // Every other shipped background decodes and shows.
+  for (const char* name : {"Felt.gif", "Parquet.bmp", "Slate.jpg"}) {
+    EXPECT_TRUE(view.SelectBackground(name)) << name;
+    expectWholeBoard(QString("background-%1").arg(name));
+  }
   w.close();
 }
 

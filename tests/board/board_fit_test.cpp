@@ -10,9 +10,21 @@ TEST(ShownBoard, TheWholeRoofAboveTheBoardAndNoMore) {
     const BoardLayout l = LayOutBoard(LayoutBaseFor(wide ? 19200 : 12000, false));
     const QRect shown = ShownBoard(l);
     EXPECT_EQ(shown.top(), l.imgTop.top()) << wide;
-    EXPECT_TRUE(shown.contains(QRect(QPoint(0, 0), l.board))) << wide;
+    EXPECT_EQ(shown.left(), 0) << wide;  // the roof's overhang stays out
     EXPECT_EQ(shown.bottom(), l.board.height() - 1) << wide;
-    EXPECT_EQ(shown.width(), l.board.width()) << wide;  // the roof's overhang stays out
+    // The narrow board uses its whole width; the wide one leaves its right-hand strip
+    // off, with as much room right of its rightmost element as left of its leftmost.
+    if (wide) {
+      EXPECT_EQ(shown.right(), l.lblOHandCnt.right() + l.lblCardFrame[1].left());
+      EXPECT_EQ(l.lblCardFrame[1].left(), 5);
+    } else {
+      EXPECT_EQ(shown.width(), l.board.width());
+    }
+    // So an 800 x 600 window (less its status bar) shows cards over 60 pixels wide.
+    EXPECT_GT(FitScale(QSize(800, 578), shown.size()) * CardW, 60) << wide;
+    // The large logo shows whole only where the window shows the board beyond it.
+    EXPECT_EQ(LargeLogoShows(QRectF(shown), l.imgLogo), !wide) << wide;
+    EXPECT_TRUE(LargeLogoShows(QRectF(QPointF(0, shown.top()), QSizeF(l.board.width(), shown.height())), l.imgLogo));
     EXPECT_EQ(l.imgMenu.top() - shown.top(), 2) << wide;  // the menu tab at the top edge
     EXPECT_EQ(l.picPanel.y(), shown.top()) << wide;
   }

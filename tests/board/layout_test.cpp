@@ -1,3 +1,4 @@
+#include "board/appearance.h"
 #include "board/board_fit.h"
 #include "board/layout.h"
 
@@ -183,7 +184,11 @@ TEST(Layout, NothingAPlayerSeesOverlapsAndAllStaysOnTheBoard) {
     const BoardLayout l = LayOutBoard(base);
     std::vector<PlacedElement> front;
     for (const PlacedElement& e : Elements(l)) {
-      if (e.name != "imgTop") {
+      // The roof may overhang; the large logo has the small one in its place where the
+      // window does not show it whole.
+      if (e.name == "imgLogo") {
+        EXPECT_TRUE(ShownBoard(l).contains(QRect(e.rect.topLeft(), LogoSize(false)))) << " wide=" << base.Wide;
+      } else if (e.name != "imgTop") {
         EXPECT_TRUE(ShownBoard(l).contains(e.rect)) << Name(e) << " wide=" << base.Wide;
       }
       // The two turn markers share one place; only one shows at a time.
