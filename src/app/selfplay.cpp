@@ -145,6 +145,9 @@ class Board {
   Board(uint64_t seed, bool check) : platform(seed), game(table, platform), hooks(check), watch(game, hooks),
                                      computer(game, watch), bot(game) {
     game.SpeedDelay = 0;
+    // Nothing is heard here: spares naming a sound file for every card shown. A
+    // program folder's player brings his own setting (and keeps it).
+    game.prefs.SoundMode = 2;
     game.rng.Seed(seed);
     game.SetHooks(&hooks);
     game.SetOpponent(&computer);
