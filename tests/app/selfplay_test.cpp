@@ -110,6 +110,19 @@ TEST(SelfPlay, StallsStoppedAtARepeatAreEndlessLoops) {
   }
 }
 
+// A game that neither ends nor repeats is cut at the turn limit and counted apart from
+// the proven loops.
+TEST(SelfPlay, AGameWithoutARepeatIsCutAtTheTurnLimit) {
+  SelfPlayOptions opt;
+  opt.games = 30;
+  opt.turnLimit = 4;
+  const SelfPlayResult r = RunSelfPlay(opt);
+  ASSERT_EQ(r.failure, "");
+  EXPECT_EQ(r.localWins + r.computerWins + r.stalled, 30);
+  EXPECT_GT(r.stalled - r.stalledByRepeat, 20);
+  EXPECT_EQ(r.repeats.size(), static_cast<size_t>(r.stalledByRepeat));
+}
+
 TEST(SelfPlay, ReportNamesEveryFigure) {
   SelfPlayResult r;
   r.games = 4;
