@@ -1,8 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/game_state.h"
 
 namespace cv {
 
@@ -18,12 +21,26 @@ struct SelfPlayOptions {
   std::function<void(int done)> progress;
 };
 
+// A stalled game stopped because a turn started from a position seen before at the
+// start of a turn of the same player. Both sides choose their moves from that position
+// alone, so from there they go round the same loop for ever.
+struct SelfPlayRepeat {
+  int game = 0;             // its number in the run, from 1
+  GameState position;       // the turn start seen twice; Turn says whose turn it is
+  int firstRound = 0;       // TurnCount when it was first seen
+  int repeatRound = 0;      // and when it came back
+  uint64_t digestAtFirst = 0;   // the run's moves digest at the two sightings
+  uint64_t digestAtRepeat = 0;
+};
+
 struct SelfPlayResult {
   int games = 0;
   int localWins = 0;
   int computerWins = 0;
   int stalled = 0;
+  int stalledByRepeat = 0;   // of those, the ones stopped at a repeated turn start
   std::vector<int> stalledGames;  // numbers (from 1) of the first kMaxListedStalls stalled games
+  std::vector<SelfPlayRepeat> repeats;  // the first kMaxListedStalls repeats
   static constexpr size_t kMaxListedStalls = 20;
   long turns = 0;            // summed over finished games
   long moves = 0;            // summed over all games
@@ -34,8 +51,15 @@ struct SelfPlayResult {
 };
 
 // Plays whole games with no window: the computer against the local bot, both at zero
-// delay. Stops at the first failure.
+// delay. A game stalls when a turn start repeats or the turn limit passes. Stops at the
+// first failure.
 SelfPlayResult RunSelfPlay(const SelfPlayOptions& options);
+
+// Plays on from a turn start, as in a run, with fresh players: the round and the moves
+// digest go on from the given ones. The first repeated turn start, or none when the
+// game ends, fails or passes the turn limit first. Shows that a repeat is a real loop.
+std::optional<SelfPlayRepeat> PlayUntilRepeat(const GameState& start, int round, uint64_t digest,
+                                              int turnLimit = 1000);
 
 std::string FormatSelfPlayReport(const SelfPlayResult& r, double seconds);
 

@@ -100,21 +100,12 @@ GameRec DecodeGameRec(const GameRecBytes& b) {
 
 void SaveGameRec(GameRec& rec, const GameState& state, std::string_view elapsedText) {
   GameState& s = rec.position;
-  s = GameState{};
-  s.Turn = state.Turn;
-  s.ReserveCnt = state.ReserveCnt;
-  s.StockCnt = state.StockCnt;
-  s.WasteCnt = state.WasteCnt;
-  s.ReserveDown = state.ReserveDown;
-  s.TableauCnt = state.TableauCnt;
-  s.CenterCnt = state.CenterCnt;
-  // Whole tables in one go (this runs after every move), then the unused position 0
-  // of every pile and pile 0 back to 0, as only positions 1.. and piles 1..8 are kept.
-  s.Reserve = state.Reserve;
-  s.Stock = state.Stock;
-  s.Waste = state.Waste;
-  s.Tableau = state.Tableau;
-  s.Center = state.Center;
+  // The whole position in one copy (this runs after every move) less the flags a
+  // record does not keep, then the unused position 0 of every pile and pile 0 back to
+  // 0, as only positions 1.. and piles 1..8 are kept.
+  s = state;
+  s.StockUp = false;
+  s.TurnCount = 0;
   for (int o = 0; o < 2; ++o) s.Reserve[o][0] = s.Stock[o][0] = s.Waste[o][0] = 0;
   s.TableauCnt[0] = s.CenterCnt[0] = 0;
   s.Tableau[0].fill(0);

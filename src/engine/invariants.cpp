@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 namespace cv {
@@ -39,45 +40,72 @@ bool ReserveDownSound(const GameState& s, int o) {
   return (s.ReserveDown[o] == 0 && s.ReserveCnt[o] == 0) || (s.ReserveDown[o] >= 0 && s.ReserveDown[o] < s.ReserveCnt[o]);
 }
 
-// The verdict alone, without a message: how often each card number occurs (out of
-// range numbers fold into slots that must stay 0), compared in one go at the end.
-using CardTally = std::array<uint16_t, 64>;
+// The verdict alone, without a message: how often each card number occurs, with every
+// number that is not a card counted at 0, where none may be; compared in one go at the end.
+using CardTally = std::array<uint16_t, 53>;
 
-// A pile is sound when its count is in range, every card up to the count is a card,
-// and no other slot holds anything: the filled slots are all the occupied ones.
-template <size_t N>
-bool PileSound(const std::array<Card, N>& slots, int count, int capacity, CardTally& tally) {
-  if (count < 0 || count > capacity) return false;
-  bool inRange = true;
-  for (int pos = 1; pos <= count; ++pos) {
-    const Card c = slots[pos];
-    inRange &= static_cast<uint16_t>(c - 1) < 52;
-    ++tally[c & 63];
+// The nonzero slots of a whole table of piles, counted over its bytes eight slots at a
+// time: one pass over every pile instead of one short loop per pile.
+template <typename Table>
+int Occupied(const Table& piles) {
+  static_assert(sizeof(Table) % sizeof(Card) == 0, "a table of piles is its slots and nothing else");
+  constexpr size_t kLanes = 8;
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&piles);
+  std::array<uint16_t, kLanes> lanes{};
+  size_t at = 0;
+  for (; at + sizeof(Card) * kLanes <= sizeof(Table); at += sizeof(Card) * kLanes) {
+    std::array<Card, kLanes> slots;
+    std::memcpy(slots.data(), bytes + at, sizeof slots);
+    for (size_t k = 0; k < kLanes; ++k) lanes[k] += slots[k] != 0;
   }
   int occupied = 0;
-  for (Card c : slots) occupied += c != 0;
-  return inRange && occupied == count;
+  for (uint16_t n : lanes) occupied += n;
+  for (; at < sizeof(Table); at += sizeof(Card)) {
+    Card c;
+    std::memcpy(&c, bytes + at, sizeof c);
+    occupied += c != 0;
+  }
+  return occupied;
+}
+
+// A pile is sound when its count is in range (the cards up to it are tallied); the
+// counts are added up for the occupied-slot comparison below.
+template <size_t N>
+bool PileSound(const std::array<Card, N>& slots, int count, int capacity, CardTally& tally, int& counted) {
+  if (count < 0 || count > capacity) return false;
+  for (int pos = 1; pos <= count; ++pos) {
+    const Card c = slots[pos];
+    ++tally[static_cast<uint16_t>(c - 1) < 52 ? c : 0];
+  }
+  counted += count;
+  return true;
 }
 
 bool PositionSound(const GameState& s) {
   CardTally tally{};
+  int counted = 0;
   bool ok = s.TableauCnt[0] == 0 && s.CenterCnt[0] == 0;
   for (int o = 0; o < 2; ++o) {
-    ok &= PileSound(s.Reserve[o], s.ReserveCnt[o], kPlayerPileSize - 1, tally);
-    ok &= PileSound(s.Stock[o], s.StockCnt[o], kPlayerPileSize - 1, tally);
-    ok &= PileSound(s.Waste[o], s.WasteCnt[o], kPlayerPileSize - 1, tally);
+    ok &= PileSound(s.Reserve[o], s.ReserveCnt[o], kPlayerPileSize - 1, tally, counted);
+    ok &= PileSound(s.Stock[o], s.StockCnt[o], kPlayerPileSize - 1, tally, counted);
+    ok &= PileSound(s.Waste[o], s.WasteCnt[o], kPlayerPileSize - 1, tally, counted);
     ok &= ReserveDownSound(s, o);
   }
   for (int p = 1; p <= 8; ++p) {
-    ok &= PileSound(s.Tableau[p], s.TableauCnt[p], 13, tally);
-    ok &= PileSound(s.Center[p], s.CenterCnt[p], 13, tally);
+    ok &= PileSound(s.Tableau[p], s.TableauCnt[p], 13, tally, counted);
+    ok &= PileSound(s.Center[p], s.CenterCnt[p], 13, tally, counted);
   }
+  // Every slot up to a count holds a card, so the piles hold nothing else (not in
+  // position 0, not above a count, not in pile 0) exactly when no more slots are
+  // occupied than the counts add up to.
+  const int occupied =
+      Occupied(s.Reserve) + Occupied(s.Stock) + Occupied(s.Waste) + Occupied(s.Tableau) + Occupied(s.Center);
   static constexpr CardTally kTwoOfEach = [] {
     CardTally t{};
     for (int c = 1; c <= 52; ++c) t[c] = 2;
     return t;
   }();
-  return ok && tally == kTwoOfEach;
+  return ok && occupied == counted && tally == kTwoOfEach;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/turn_starts.h"
+
 namespace cv {
 
 // Whole games of the real computer against the rules-abiding bot, every position
@@ -42,14 +44,14 @@ TEST(SelfPlay, FixedSeedsPlayExactlyThePinnedGames) {
   struct Pinned {
     uint64_t seed;
     int games;
-    int localWins, computerWins, stalled;
+    int localWins, computerWins, stalled, stalledByRepeat;
     long turns, moves;
     uint64_t digest;
   };
   const Pinned pinned[] = {
-      {7, 300, 163, 133, 4, 6388, 119967, 0xbd9610524ea66b04},
-      {1, 200, 91, 107, 2, 4134, 65249, 0x34d4ca08ea06d770},
-      {20240, 100, 52, 47, 1, 2111, 42167, 0x2aadffb9432e256b},
+      {7, 300, 163, 133, 4, 4, 6388, 89069, 0xdbfe62a6212e52bb},
+      {1, 200, 91, 107, 2, 2, 4134, 58582, 0x2a3d28c8a8698d46},
+      {20240, 100, 52, 47, 1, 1, 2111, 29503, 0xb6bdb3652752464d},
   };
   for (const Pinned& p : pinned) {
     SCOPED_TRACE(testing::Message() << "seed " << p.seed);
@@ -61,6 +63,7 @@ TEST(SelfPlay, FixedSeedsPlayExactlyThePinnedGames) {
     EXPECT_EQ(r.localWins, p.localWins);
     EXPECT_EQ(r.computerWins, p.computerWins);
     EXPECT_EQ(r.stalled, p.stalled);
+    EXPECT_EQ(r.stalledByRepeat, p.stalledByRepeat);
     EXPECT_EQ(r.stalledGames.size(), static_cast<size_t>(p.stalled));
     EXPECT_EQ(r.turns, p.turns);
     EXPECT_EQ(r.moves, p.moves);
@@ -70,20 +73,72 @@ TEST(SelfPlay, FixedSeedsPlayExactlyThePinnedGames) {
   }
 }
 
+// A game stopped at a repeated turn start is a true endless loop: played on from the
+// first sighting by fresh players, it comes back to the same position in the same
+// rounds with the same moves (the digest goes on to the same value), and from there it
+// goes round the same way again, alike every time.
+TEST(SelfPlay, StallsStoppedAtARepeatAreEndlessLoops) {
+  for (const auto& [seed, games] : {std::pair<uint64_t, int>{7, 300}, {1, 200}, {20240, 100}}) {
+    SelfPlayOptions opt;
+    opt.games = games;
+    opt.seed = seed;
+    opt.checkInvariants = false;  // the replays check every position
+    const SelfPlayResult r = RunSelfPlay(opt);
+    ASSERT_EQ(r.failure, "");
+    ASSERT_FALSE(r.repeats.empty()) << "seed " << seed;
+    for (const SelfPlayRepeat& stall : r.repeats) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << " game " << stall.game);
+      const std::string key = TurnStartKey(stall.position);
+      const int cycle = stall.repeatRound - stall.firstRound;
+      ASSERT_GT(cycle, 0);
+
+      const auto replayed = PlayUntilRepeat(stall.position, stall.firstRound, stall.digestAtFirst);
+      ASSERT_TRUE(replayed);
+      EXPECT_EQ(TurnStartKey(replayed->position), key);
+      EXPECT_EQ(replayed->firstRound, stall.firstRound);
+      EXPECT_EQ(replayed->repeatRound, stall.repeatRound);
+      EXPECT_EQ(replayed->digestAtRepeat, stall.digestAtRepeat);
+
+      const auto once = PlayUntilRepeat(stall.position, stall.repeatRound, stall.digestAtRepeat);
+      const auto twice = PlayUntilRepeat(stall.position, stall.repeatRound, stall.digestAtRepeat);
+      ASSERT_TRUE(once && twice);
+      EXPECT_EQ(TurnStartKey(once->position), key);
+      EXPECT_EQ(once->repeatRound, stall.repeatRound + cycle);
+      EXPECT_EQ(twice->repeatRound, once->repeatRound);
+      EXPECT_EQ(twice->digestAtRepeat, once->digestAtRepeat);
+    }
+  }
+}
+
+// A game that neither ends nor repeats is cut at the turn limit and counted apart from
+// the proven loops.
+TEST(SelfPlay, AGameWithoutARepeatIsCutAtTheTurnLimit) {
+  SelfPlayOptions opt;
+  opt.games = 30;
+  opt.turnLimit = 4;
+  const SelfPlayResult r = RunSelfPlay(opt);
+  ASSERT_EQ(r.failure, "");
+  EXPECT_EQ(r.localWins + r.computerWins + r.stalled, 30);
+  EXPECT_GT(r.stalled - r.stalledByRepeat, 20);
+  EXPECT_EQ(r.repeats.size(), static_cast<size_t>(r.stalledByRepeat));
+}
+
 TEST(SelfPlay, ReportNamesEveryFigure) {
   SelfPlayResult r;
   r.games = 4;
   r.localWins = 1;
   r.computerWins = 2;
-  r.stalled = 1;
-  r.stalledGames = {3};
+  r.stalled = 3;
+  r.stalledByRepeat = 1;
+  r.stalledGames = {1, 2, 3};
   r.turns = 60;
   r.moves = 1000;
   r.digest = 0x00c0ffee12345678;
   const std::string report = FormatSelfPlayReport(r, 2.0);
   EXPECT_NE(report.find("games: 4\n"), std::string::npos);
   EXPECT_NE(report.find("wins: local 1, computer 2\n"), std::string::npos);
-  EXPECT_NE(report.find("stalled: 1 (games 3)\n"), std::string::npos);
+  EXPECT_NE(report.find("stalled: 3 (games 1 2 3)\n"), std::string::npos);
+  EXPECT_NE(report.find("stalls proven by a repeated turn start: 1, cut at the turn limit: 2\n"), std::string::npos);
   EXPECT_NE(report.find("average turns per finished game: 20.0\n"), std::string::npos);
   EXPECT_NE(report.find("average moves per game: 250.0\n"), std::string::npos);
   EXPECT_NE(report.find("moves digest: 00c0ffee12345678\n"), std::string::npos);
