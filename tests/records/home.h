@@ -2,10 +2,16 @@
 // A program folder of its own for each test: Data/ with a fresh player file, user/.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/fresh_players.h"
@@ -14,8 +20,14 @@ namespace cv::test {
 
 class TempHome {
  public:
+  static constexpr std::string_view kPrefix = "corvalle-records-";
+
   TempHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "corvalle-records-XXXXXX").string();
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    RemoveOrphans(temp);
+    // The owner's process number in the name lets a later run remove what a test
+    // killed or crashed before its teardown left behind.
+    std::string pattern = (temp / (std::string(kPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
     path = mkdtemp(pattern.data());
     std::filesystem::create_directories(path + "/Data");
     std::filesystem::create_directories(path + "/user");
@@ -30,6 +42,22 @@ class TempHome {
   TempHome& operator=(const TempHome&) = delete;
 
   std::string Data(const std::string& file) const { return path + "/Data/" + file; }
+
+  // Removes the homes in `temp` whose test process no longer runs.
+  static void RemoveOrphans(const std::filesystem::path& temp) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(temp, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with(kPrefix)) continue;
+      const std::string_view rest = std::string_view(name).substr(kPrefix.size());
+      pid_t owner = 0;
+      const auto [end, err] = std::from_chars(rest.data(), rest.data() + rest.size(), owner);
+      if (err != std::errc() || end == rest.data() || *end != '-' || owner <= 0) continue;
+      if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+      std::error_code ignored;
+      std::filesystem::remove_all(entry.path(), ignored);
+    }
+  }
 
   std::string path;
 };
