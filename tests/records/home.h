@@ -46,6 +46,7 @@ class TempHome {
   // Removes the homes in `temp` whose test process no longer runs.
   static void RemoveOrphans(const std::filesystem::path& temp) {
     std::error_code ec;
+    std::vector<std::filesystem::path> orphans;  // removed after the listing, which removing would disturb
     for (const auto& entry : std::filesystem::directory_iterator(temp, ec)) {
       const std::string name = entry.path().filename().string();
       if (!name.starts_with(kPrefix)) continue;
@@ -54,9 +55,9 @@ class TempHome {
       const auto [end, err] = std::from_chars(rest.data(), rest.data() + rest.size(), owner);
       if (err != std::errc() || end == rest.data() || *end != '-' || owner <= 0) continue;
       if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
-      std::error_code ignored;
-      std::filesystem::remove_all(entry.path(), ignored);
+      orphans.push_back(entry.path());
     }
+    for (const auto& orphan : orphans) std::filesystem::remove_all(orphan, ec);
   }
 
   std::string path;

@@ -39,6 +39,7 @@ TEST(TempHome, GoesAwayWithItsTestAndTakesTheOrphansOfEndedProcesses) {
     bool kept;
   } cases[] = {
       {prefix + std::to_string(EndedProcess()) + "-aB3dE9", false},
+      {prefix + std::to_string(EndedProcess()) + "-Zz0Yy1", false},
       {prefix + std::to_string(getpid()) + "-aB3dE9", true},   // its process still runs
       {prefix + "aB3dE9", true},                               // no owner named
       {prefix + "12x-aB3dE9", true},
