@@ -155,11 +155,11 @@ int NetGame::GetNetCode(std::string& buffer) {
   NetNum = l.num;
   numValid_ = l.numValid;
   if (l.code == net_code::kIP) {
-    if (Host()) {
-      if (g_.netState == 99) g_.netState = 0;
-      ++g_.netState;
-    }
-    if (g_.netState == 1 || !Host()) PeerVersion = l.version;
+    // Only the opponent's connection brings lines here (others are turned away before):
+    // its first "IP" starts the online game, a repeated one is no new opponent.
+    const bool greeting = Host() && g_.netState == 99;
+    if (greeting) g_.netState = 1;
+    if (greeting || !Host()) PeerVersion = l.version;
   }
   if (l.hasMove) {
     rxFrom_ = l.from;
@@ -205,9 +205,9 @@ void NetGame::HostAction(int index) {
       SendNetMessage(HostNameLine(ToLatin1(g_.PlayerName)), index);
       break;
     case net_code::kNM: {
-      // A second remote, or a name already given: each name costs a record in the
+      // A name before the greeting, or a second one: each name costs a record in the
       // score file, so an opponent is named once for the whole online game.
-      if (g_.netState > 1 || opponentNamed_) {
+      if (g_.netState != 1 || opponentNamed_) {
         NetCode = LastCode[index];
         break;
       }

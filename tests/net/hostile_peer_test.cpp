@@ -72,6 +72,21 @@ TEST(HostilePeer, TheRemoteTakesTheFirstTurnOnlyFromTheDealThatWaitsForIt) {
   }
 }
 
+// The opponent's greeting starts the online game once; repeated, it makes no new opponent
+// and leaves the game running (not "being set up").
+TEST(HostilePeer, ARepeatedGreetingLeavesTheHostsOnlineGameAsItIs) {
+  test::TempHome home;
+  std::vector<std::string> lines;
+  for (int i = 0; i < 120; ++i) lines.push_back(i % 2 == 0 ? RemoteIpLine(VersionText(1, 0, 0)) + "\n" : "OK\n");
+  lines.push_back("NM Bob\n");
+  test::ScriptedBoard b(home.path, true, lines);
+  b.Connecting();
+  for (size_t i = 0; i < lines.size(); ++i) b.platform.WaitForEvents();
+  EXPECT_EQ(b.game.netState, 1);
+  EXPECT_EQ(b.net.PeerVersion, "10");
+  EXPECT_EQ(b.game.OpponentName, "Bob");
+}
+
 // Each name the peer gives costs a record in the player's score file: an opponent is
 // named once for the whole online game.
 TEST(HostilePeer, AnOpponentIsNamedOnceForTheOnlineGame) {

@@ -20,14 +20,20 @@ namespace cv::test {
 // "" when the position is one the game can be in: with a game in play two full decks,
 // with none maybe a cleared board, and never a count outside its table.
 inline std::string PositionFault(const GameState& s) {
-  const auto within = [](int count, int size) { return count >= 0 && count < size; };
+  const auto outside = [](const char* pile, int index, int count, int size) {
+    return count >= 0 && count < size ? std::string()
+                                      : std::string(pile) + "(" + std::to_string(index) + ") count " +
+                                            std::to_string(count) + " outside its table";
+  };
   for (int o : {0, 1})
-    if (!within(s.ReserveCnt[o], kPlayerPileSize) || !within(s.StockCnt[o], kPlayerPileSize) ||
-        !within(s.WasteCnt[o], kPlayerPileSize))
-      return "a player's pile count outside its table";
+    for (const std::string& fault : {outside("Reserve", o, s.ReserveCnt[o], kPlayerPileSize),
+                                     outside("Stock", o, s.StockCnt[o], kPlayerPileSize),
+                                     outside("Waste", o, s.WasteCnt[o], kPlayerPileSize)})
+      if (!fault.empty()) return fault;
   for (int p = 1; p <= 8; ++p)
-    if (!within(s.TableauCnt[p], kBuildPileSize) || !within(s.CenterCnt[p], kBuildPileSize))
-      return "a build pile count outside its table";
+    for (const std::string& fault : {outside("Tableau", p, s.TableauCnt[p], kBuildPileSize),
+                                     outside("Center", p, s.CenterCnt[p], kBuildPileSize)})
+      if (!fault.empty()) return fault;
   if (s.Turn != 0) return CheckPosition(s);
   return {};
 }
