@@ -11,6 +11,7 @@
 
 #include "check.h"
 #include "records/fresh_players.h"
+#include "support/orphan_folders.h"
 #include "support/scripted_peer.h"
 
 namespace {
@@ -20,15 +21,18 @@ namespace fs = std::filesystem;
 
 // One program folder for the run, laid anew for every input, and the user's folders
 // pointed at it. In memory where the system has such a folder: the files are written
-// at every input. Removed when the run ends.
+// at every input. The fuzzer ends a run without destructors, so the next run removes
+// the folders of runs that have ended.
 class Home {
  public:
+  static constexpr std::string_view kPrefix = "corvalle-fuzz-";
+
   Home() {
     std::error_code ec;
     const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "corvalle-fuzz-XXXXXX").string();
-    fuzz::Require(mkdtemp(pattern.data()) != nullptr, "no temporary folder");
-    path = pattern;
+    test::RemoveOrphans(base, kPrefix);
+    path = test::MakeOwnedFolder(base, kPrefix);
+    fuzz::Require(!path.empty(), "no temporary folder");
     setenv("HOME", path.c_str(), 1);
     setenv("XDG_DATA_HOME", path.c_str(), 1);
   }

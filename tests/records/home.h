@@ -2,11 +2,6 @@
 // A program folder of its own for each test: Data/ with a fresh player file, user/.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <charconv>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +10,7 @@
 #include <vector>
 
 #include "records/fresh_players.h"
+#include "support/orphan_folders.h"
 
 namespace cv::test {
 
@@ -23,12 +19,10 @@ class TempHome {
   static constexpr std::string_view kPrefix = "corvalle-records-";
 
   TempHome() {
+    // What a test killed or crashed before its teardown left behind goes first.
     const std::filesystem::path temp = std::filesystem::temp_directory_path();
-    RemoveOrphans(temp);
-    // The owner's process number in the name lets a later run remove what a test
-    // killed or crashed before its teardown left behind.
-    std::string pattern = (temp / (std::string(kPrefix) + std::to_string(::getpid()) + "-XXXXXX")).string();
-    path = mkdtemp(pattern.data());
+    RemoveOrphans(temp, kPrefix);
+    path = MakeOwnedFolder(temp, kPrefix);
     std::filesystem::create_directories(path + "/Data");
     std::filesystem::create_directories(path + "/user");
     EXPECT_EQ(WriteFreshPlayersFile(path + "/Data/players.sav"), "");
@@ -42,23 +36,6 @@ class TempHome {
   TempHome& operator=(const TempHome&) = delete;
 
   std::string Data(const std::string& file) const { return path + "/Data/" + file; }
-
-  // Removes the homes in `temp` whose test process no longer runs.
-  static void RemoveOrphans(const std::filesystem::path& temp) {
-    std::error_code ec;
-    std::vector<std::filesystem::path> orphans;  // removed after the listing, which removing would disturb
-    for (const auto& entry : std::filesystem::directory_iterator(temp, ec)) {
-      const std::string name = entry.path().filename().string();
-      if (!name.starts_with(kPrefix)) continue;
-      const std::string_view rest = std::string_view(name).substr(kPrefix.size());
-      pid_t owner = 0;
-      const auto [end, err] = std::from_chars(rest.data(), rest.data() + rest.size(), owner);
-      if (err != std::errc() || end == rest.data() || *end != '-' || owner <= 0) continue;
-      if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
-      orphans.push_back(entry.path());
-    }
-    for (const auto& orphan : orphans) std::filesystem::remove_all(orphan, ec);
-  }
 
   std::string path;
 };

@@ -46,7 +46,7 @@ TEST(TempHome, GoesAwayWithItsTestAndTakesTheOrphansOfEndedProcesses) {
       {"corvalle-chat-" + std::to_string(EndedProcess()) + "-aB3dE9", true},  // someone else's
   };
   for (const auto& c : cases) fs::create_directories(temp / c.name / "Data");
-  test::TempHome::RemoveOrphans(temp);
+  test::RemoveOrphans(temp, test::TempHome::kPrefix);
   for (const auto& c : cases) EXPECT_EQ(fs::exists(temp / c.name), c.kept) << c.name;
 }
 
