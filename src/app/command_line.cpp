@@ -7,12 +7,34 @@ namespace cv {
 namespace {
 
 constexpr unsigned long long kMostGames = 100000000;
+constexpr unsigned long long kMostOnlineGames = 1000000;
+constexpr double kLongestNextGame = 3600;
+constexpr std::string_view kPracticeUsage =
+    "online practice needs --host [ADDRESS:]PORT or --connect HOST:PORT, and --bot";
 
 std::optional<unsigned long long> Number(std::string_view text) {
   unsigned long long n = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
   if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return n;
+}
+
+std::optional<double> Seconds(std::string_view text) {
+  double s = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), s);
+  if (ec != std::errc() || end != text.data() + text.size() || !(s >= 0 && s <= kLongestNextGame)) return std::nullopt;
+  return s;
+}
+
+// "HOST:PORT", or with `portOnly` allowed a bare "PORT" (the address is then kept).
+bool ReadAddress(std::string_view text, bool portOnly, std::string& address, int& port) {
+  const size_t colon = text.rfind(':');
+  if (colon == std::string_view::npos && !portOnly) return false;
+  const auto n = Number(colon == std::string_view::npos ? text : text.substr(colon + 1));
+  if (!n || *n > 65535) return false;
+  port = static_cast<int>(*n);
+  if (colon != std::string_view::npos) address = std::string(text.substr(0, colon));
+  return !address.empty();
 }
 
 }  // namespace
@@ -25,6 +47,8 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     return c;
   };
   bool selfPlayOnly = false;  // an option that means nothing without --selfplay
+  bool online = false, bot = false, onlineOnly = false;
+  const auto practiceUsage = [&fail] { return fail(std::string(kPracticeUsage)); };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string_view a = args[i];
     const bool hasValue = i + 1 < args.size();
@@ -54,11 +78,43 @@ CommandLine ParseCommandLine(const std::vector<std::string_view>& args) {
     } else if (a == "--no-check") {
       c.selfPlay.checkInvariants = false;
       selfPlayOnly = true;
+    } else if (a == "--host" || a == "--connect") {
+      if (online) return practiceUsage();
+      online = true;
+      c.netBot.host = a == "--host";
+      if (!hasValue || !ReadAddress(args[++i], c.netBot.host, c.netBot.address, c.netBot.port)) return practiceUsage();
+    } else if (a == "--bot") {
+      bot = true;
+    } else if (a == "--trace") {
+      c.netBot.trace = true;
+      onlineOnly = true;
+    } else if (a == "--name") {
+      if (!hasValue || args[i + 1].empty()) return practiceUsage();
+      c.netBot.name = std::string(args[++i]);
+      onlineOnly = true;
+    } else if (a == "--games") {
+      const auto n = hasValue ? Number(args[i + 1]) : std::nullopt;
+      if (!n || *n > kMostOnlineGames) return practiceUsage();
+      c.netBot.games = static_cast<int>(*n);
+      onlineOnly = true;
+      ++i;
+    } else if (a == "--next-game") {
+      const auto s = hasValue ? Seconds(args[i + 1]) : std::nullopt;
+      if (!s) return practiceUsage();
+      c.netBot.nextGameDelay = *s;
+      onlineOnly = true;
+      ++i;
     } else if (a.starts_with("--")) {
       return fail("unknown option " + std::string(a));
     } else {
       c.rest.emplace_back(a);
     }
+  }
+  if (online || bot || onlineOnly) {
+    if (!online || !bot || c.mode == CommandLine::Mode::SelfPlay || selfPlayOnly || !c.rest.empty())
+      return practiceUsage();
+    c.mode = CommandLine::Mode::NetBot;
+    return c;
   }
   if (c.mode == CommandLine::Mode::SelfPlay) {
     if (!c.rest.empty()) return fail("--selfplay takes no other arguments: " + c.rest.front());

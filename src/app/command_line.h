@@ -5,15 +5,19 @@
 #include <string_view>
 #include <vector>
 
+#include "net_bot.h"
 #include "selfplay.h"
 
 namespace cv {
 
 struct CommandLine {
-  enum class Mode { Game, SelfPlay, Help, Version, Error };
+  enum class Mode { Game, SelfPlay, NetBot, Help, Version, Error };
   Mode mode = Mode::Game;
   std::optional<std::string> home;  // --home DIR
   SelfPlayOptions selfPlay;         // --selfplay N [--seed S] [--no-check]
+  // --host [ADDR:]PORT or --connect HOST:PORT with --bot [--name N] [--games N]
+  // [--next-game S] [--trace]; its home is left for the caller to choose.
+  NetBotOptions netBot;
   // What the game passes on: Qt's own options (-platform NAME) and the inspection switch.
   std::vector<std::string> rest;
   std::string error;  // Mode::Error: what was wrong, for one line on standard error

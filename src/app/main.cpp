@@ -98,69 +98,13 @@ int RunSelfPlayCommand(cv::SelfPlayOptions opt) {
   return 0;
 }
 
-bool ParseNumber(const char* text, unsigned long long& out) {
-  char* end = nullptr;
-  out = std::strtoull(text, &end, 10);
-  return end && *end == '\0' && end != text;
-}
-
-// "HOST:PORT", or with `portOnly` allowed a bare "PORT".
-bool ParseAddress(std::string_view text, bool portOnly, std::string& address, int& port) {
-  const size_t colon = text.rfind(':');
-  if (colon == std::string_view::npos && !portOnly) return false;
-  const std::string portText(colon == std::string_view::npos ? text : text.substr(colon + 1));
-  unsigned long long n = 0;
-  if (!ParseNumber(portText.c_str(), n) || n > 65535) return false;
-  port = static_cast<int>(n);
-  if (colon != std::string_view::npos) address = std::string(text.substr(0, colon));
-  return !address.empty();
-}
-
-int RunNetBotCommand(int argc, char** argv) {
-  cv::NetBotOptions opt;
-  std::optional<std::string> home;
-  bool bot = false, role = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    const bool more = i + 1 < argc;
-    unsigned long long n = 0;
-    if ((a == "--host" || a == "--connect") && more && !role) {
-      opt.host = a == "--host";
-      role = ParseAddress(argv[++i], opt.host, opt.address, opt.port);
-      if (!role) break;
-    } else if (a == "--bot") {
-      bot = true;
-    } else if (a == "--home" && more && argv[i + 1][0] != '\0') {
-      home = argv[++i];
-    } else if (a == "--name" && more && argv[i + 1][0] != '\0') {
-      opt.name = argv[++i];
-    } else if (a == "--games" && more && ParseNumber(argv[i + 1], n) && n <= 1000000) {
-      opt.games = static_cast<int>(n);
-      ++i;
-    } else if (a == "--trace") {
-      opt.trace = true;
-    } else if (a == "--next-game" && more) {
-      char* end = nullptr;
-      opt.nextGameDelay = std::strtod(argv[++i], &end);
-      if (!end || *end != '\0' || opt.nextGameDelay < 0 || opt.nextGameDelay > 3600) {
-        role = false;
-        break;
-      }
-    } else {
-      role = false;
-      break;
-    }
-  }
-  if (!role || !bot) {
-    std::fputs("corvalle: online practice needs --host [ADDRESS:]PORT or --connect HOST:PORT, and --bot\n"
-               "Try 'corvalle --help' for the options.\n", stderr);
-    return 2;
-  }
+int RunNetBotCommand(int argc, char** argv, const cv::CommandLine& line) {
+  cv::NetBotOptions opt = line.netBot;
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName("Corvalle");
   const std::string exeDir = QCoreApplication::applicationDirPath().toStdString();
   opt.home = cv::ChooseAppPath(
-      {home, EnvText("CORVALLE_HOME"), exeDir, EnvText("XDG_DATA_HOME"), EnvText("HOME").value_or(".")});
+      {line.home, EnvText("CORVALLE_HOME"), exeDir, EnvText("XDG_DATA_HOME"), EnvText("HOME").value_or(".")});
   if (const std::string err = cv::InstallMissingFromTemplate(CORVALLE_TEMPLATE_DIR, opt.home); !err.empty())
     std::fprintf(stderr, "corvalle: %s\n", err.c_str());
   return cv::RunNetBot(opt);
@@ -169,10 +113,6 @@ int RunNetBotCommand(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    if (a == "--host" || a == "--connect") return RunNetBotCommand(argc, argv);
-  }
   const cv::CommandLine line = cv::ParseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
   switch (line.mode) {
     case cv::CommandLine::Mode::Help: std::fputs(cv::HelpText().c_str(), stdout); return 0;
@@ -181,6 +121,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "corvalle: %s\nTry 'corvalle --help' for the options.\n", line.error.c_str());
       return 2;
     case cv::CommandLine::Mode::SelfPlay: return RunSelfPlayCommand(line.selfPlay);
+    case cv::CommandLine::Mode::NetBot: return RunNetBotCommand(argc, argv, line);
     case cv::CommandLine::Mode::Game: break;
   }
   return RunGame(argc, argv, line);

@@ -6,6 +6,11 @@ namespace {
 
 bool IsCardOf(int value, int suit) { return value >= 1 && value <= 13 && suit >= 1 && suit <= 4; }
 
+// A build pile holding as many cards as a whole suit takes no more, whatever its top:
+// built by the rules its top is a King or an Ace, but an online peer's moves are not
+// judged, and a card more would not fit its table.
+bool Full(int count) { return count >= kBuildPileSize - 1; }
+
 }  // namespace
 
 // The scans run many times for every move of the computer, so a real card looks for the
@@ -14,12 +19,12 @@ Found CheckCenter(const GameState& s, int value, int suit) {
   if (IsCardOf(value, suit)) {
     const Card wanted = value == 1 ? 0 : MakeCard(suit, value - 1);
     for (int f = 1; f <= 8; ++f)
-      if (s.CenterTop(f) == wanted) return {true, f};
+      if (s.CenterTop(f) == wanted && !Full(s.CenterCnt[f])) return {true, f};
     return {};
   }
   for (int f = 1; f <= 8; ++f) {
     const Card top = s.CenterTop(f);
-    if (value == CardValue(top) + 1 && (suit == CardSuit(top) || top == 0)) return {true, f};
+    if (value == CardValue(top) + 1 && (suit == CardSuit(top) || top == 0) && !Full(s.CenterCnt[f])) return {true, f};
   }
   return {};
 }
@@ -37,14 +42,14 @@ Found CheckTableau(const GameState& s, int value, int suit, int skip) {
     const Card a = MakeCard(black ? 2 : 1, value + 1), b = MakeCard(black ? 3 : 4, value + 1);
     for (int t = 1; t <= 8; ++t) {
       const Card top = s.TableauTop(t);
-      if (t != skip && (top == a || top == b)) return {true, t};
+      if (t != skip && (top == a || top == b) && !Full(s.TableauCnt[t])) return {true, t};
     }
     return {};
   }
   for (int t = 1; t <= 8; ++t) {
     if (t == skip) continue;
     const Card top = s.TableauTop(t);
-    if (OppositeColours(CardSuit(top), suit) && value == CardValue(top) - 1) return {true, t};
+    if (OppositeColours(CardSuit(top), suit) && value == CardValue(top) - 1 && !Full(s.TableauCnt[t])) return {true, t};
   }
   return {};
 }
@@ -96,10 +101,10 @@ int DestinationRule(const GameState& s, Card card, PileRef to, Card destTop) {
   switch (to.kind) {
     case PileKind::Center:
       if (s.CenterTop(to.index) == 0 && fv == 1) return kAllowed;
-      return (fs == ts && fv == tv + 1) ? kAllowed : 1;
+      return (fs == ts && fv == tv + 1 && !Full(s.CenterCnt[to.index])) ? kAllowed : 1;
     case PileKind::Tableau:
       if (s.TableauTop(to.index) == 0) return kAllowed;
-      if (SameColour(fs, ts)) return 2;
+      if (SameColour(fs, ts) || Full(s.TableauCnt[to.index])) return 2;
       return fv == tv - 1 ? kAllowed : 2;
     case PileKind::Opponent:
       if (to.index == kStock) return 0;

@@ -155,11 +155,11 @@ int NetGame::GetNetCode(std::string& buffer) {
   NetNum = l.num;
   numValid_ = l.numValid;
   if (l.code == net_code::kIP) {
-    if (Host()) {
-      if (g_.netState == 99) g_.netState = 0;
-      ++g_.netState;
-    }
-    if (g_.netState == 1 || !Host()) PeerVersion = l.version;
+    // Only the opponent's connection brings lines here (others are turned away before):
+    // its first "IP" starts the online game, a repeated one is no new opponent.
+    const bool greeting = Host() && g_.netState == 99;
+    if (greeting) g_.netState = 1;
+    if (greeting || !Host()) PeerVersion = l.version;
   }
   if (l.hasMove) {
     rxFrom_ = l.from;
@@ -205,10 +205,13 @@ void NetGame::HostAction(int index) {
       SendNetMessage(HostNameLine(ToLatin1(g_.PlayerName)), index);
       break;
     case net_code::kNM: {
-      if (g_.netState > 1) {
+      // A name before the greeting, or a second one: each name costs a record in the
+      // score file, so an opponent is named once for the whole online game.
+      if (g_.netState != 1 || opponentNamed_) {
         NetCode = LastCode[index];
         break;
       }
+      opponentNamed_ = true;
       g_.platform().PlaySoundFile(g_.AppPath + "/Data/~108.tmp");
       g_.OpponentName = FirstChars(FromLatin1(NetArg), kNameChars);
       table.SetTurnLabel(g_.OpponentName + " has joined the game.");
@@ -243,6 +246,8 @@ void NetGame::RemoteAction(int index) {
       g_.netState = 1;
       break;
     case net_code::kNM: {
+      if (opponentNamed_) break;  // as on the host: one name, one score record
+      opponentNamed_ = true;
       g_.OpponentName = FirstChars(FromLatin1(NetArg), kNameChars);
       HostName = g_.OpponentName;
       SendNetMessage(RemoteNameLine(ToLatin1(g_.PlayerName)), index);
@@ -277,7 +282,9 @@ void NetGame::RemoteAction(int index) {
       break;
     case net_code::kTR:
       if (!numValid_ || (NetNum != 1 && NetNum != 2)) return Refuse("The host sent an impossible first turn.");
-      g_.state.Turn = NetNum;
+      // Taken by the deal that waits for it: a stray one must not start a game on a
+      // board without cards, nor hand a turn over in the middle of one.
+      firstTurn_ = NetNum;
       view_.HideNotice();
       view_.EnableChatSend(true);
       break;
@@ -376,6 +383,7 @@ void NetGame::NetCleanUp() {
   LastCode = {};
   LastSocket = -1;
   Connections = {};
+  opponentNamed_ = false;
   MessageArrived = false;
   RecoverPending = 0;
   view_.EnableChatSend(false);
@@ -406,6 +414,7 @@ void NetGame::OfferSaveGame() {
                              MessageIcon::Question))
     view_.RunNetSaveDialog();
   g_.ClearBoard();
+  ++boardTaken_;
 }
 
 // ---------------------------------------------------------------- the game flow
@@ -464,6 +473,7 @@ void NetGame::WhoseTurn() {
     SendNetMessage(FirstTurnLine(g_.state.Turn == 1 ? 2 : 1), 1);
     WaitForCode(net_code::kTR);
   } else if (WaitForCode(net_code::kTR, net_code::kGS)) {
+    g_.state.Turn = firstTurn_;
     SendNetMessage("TR", 0);
   }
 }
@@ -533,8 +543,12 @@ NetGame::ReplayResult NetGame::ReplayMove() {
   const int o = toKind == PileKind::Player ? 0 : 1;
   if (ownerPile && (ti == kWaste ? s.WasteCnt[o] : s.ReserveCnt[o]) >= kPlayerPileSize - 1) return r;
 
+  // The flight and the placement let lines in: a peer that leaves or sends a new
+  // position meanwhile takes the board away, and the rest of the move is not made.
+  const unsigned boardBefore = boardTaken_;
   g_.SetSelection(srcKind, fi, card);
   g_.FlyCard(srcKind, fi, toKind, ti);
+  if (boardTaken_ != boardBefore) return r;
   switch (toKind) {
     case PileKind::Center: g_.PlaceOnCenter(ti); break;
     case PileKind::Tableau: g_.PlaceOnTableau(ti); break;
@@ -548,6 +562,7 @@ NetGame::ReplayResult NetGame::ReplayMove() {
       break;
     case PileKind::None: break;
   }
+  if (boardTaken_ != boardBefore) return {};
   g_.TakeFromSource(srcKind, fi);
   return r;
 }
@@ -623,6 +638,7 @@ bool NetGame::GetRecover() {
     return false;
   }
   g_.ClearBoard();
+  ++boardTaken_;
   if (!g_.prefs.SoundsOff()) g_.platform().PlaySoundFile(g_.AppPath + "/Data/~121.tmp");
   RecoverPending = 1;
   received_ = p.state;

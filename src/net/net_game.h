@@ -125,6 +125,9 @@ class NetGame : public NetSync, public OnlineGameEnd {
   static constexpr size_t kHandledKept = 64;
   std::deque<int> handled_;
   bool numValid_ = true;
+  unsigned boardTaken_ = 0;  // counts the times the board was cleared or replaced here
+  bool opponentNamed_ = false;  // the peer's "NM" has been taken
+  int16_t firstTurn_ = 1;  // the host's last "TR": who moves first in the game being dealt
   GameState received_;          // the host's position, kept until the Deal click resumes it
   std::string rxFrom_, rxTo_;  // the received move note
   int16_t rxFromIndex_ = 0, rxToIndex_ = 0;

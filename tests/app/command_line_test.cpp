@@ -23,6 +23,10 @@ TEST(CommandLine, ModesAndValues) {
       {{"--home", "/h", "--help"}, Mode::Help},
       {{"-h"}, Mode::Help},
       {{"--version"}, Mode::Version},
+      {{"--host", "1001", "--bot"}, Mode::NetBot},
+      {{"--bot", "--connect", "example.org:1001", "--name", "Kim", "--home", "/h"}, Mode::NetBot},
+      {{"--host", "127.0.0.1:0", "--bot", "--games", "3", "--next-game", "0.5", "--trace"}, Mode::NetBot},
+      {{"--host", "1001", "--bot", "--help"}, Mode::Help},
       // Errors: unknown, missing or bad values, options that belong to self-play alone.
       {{"--hoem", "/h"}, Mode::Error},
       {{"--home"}, Mode::Error},
@@ -33,6 +37,24 @@ TEST(CommandLine, ModesAndValues) {
       {{"--selfplay", "5", "stray"}, Mode::Error},
       {{"--seed", "7"}, Mode::Error},
       {{"--selfplay", "5", "--seed", "-1"}, Mode::Error},
+      // Online practice: a role with its address, the bot, and nothing of another mode.
+      {{"--host", "1001"}, Mode::Error},
+      {{"--bot"}, Mode::Error},
+      {{"--trace"}, Mode::Error},
+      {{"--host"}, Mode::Error},
+      {{"--host", ":1001", "--bot"}, Mode::Error},
+      {{"--host", "65536", "--bot"}, Mode::Error},
+      {{"--connect", "1001", "--bot"}, Mode::Error},
+      {{"--host", "1001", "--connect", "h:1001", "--bot"}, Mode::Error},
+      {{"--host", "1001", "--host", "1002", "--bot"}, Mode::Error},
+      {{"--host", "1001", "--bot", "--name", ""}, Mode::Error},
+      {{"--host", "1001", "--bot", "--games", "1000001"}, Mode::Error},
+      {{"--host", "1001", "--bot", "--games", "-1"}, Mode::Error},
+      {{"--host", "1001", "--bot", "--next-game", "3601"}, Mode::Error},
+      {{"--host", "1001", "--bot", "--next-game", "nan"}, Mode::Error},
+      {{"--host", "1001", "--bot", "--next-game", "-1"}, Mode::Error},
+      {{"--host", "1001", "--bot", "--selfplay", "5"}, Mode::Error},
+      {{"--host", "1001", "--bot", "-platform", "offscreen"}, Mode::Error},
   };
   for (const Case& c : cases) {
     const CommandLine line = Parse(c.args);
@@ -51,11 +73,32 @@ TEST(CommandLine, ModesAndValues) {
   EXPECT_FALSE(self.selfPlay.checkInvariants);
   EXPECT_EQ(self.selfPlay.home, "/h");
   EXPECT_NE(Parse({"--hoem"}).error.find("--hoem"), std::string::npos);
+
+  const CommandLine host = Parse({"--host", "1001", "--bot"});
+  EXPECT_TRUE(host.netBot.host);
+  EXPECT_EQ(host.netBot.address, "0.0.0.0");
+  EXPECT_EQ(host.netBot.port, 1001);
+  EXPECT_EQ(host.netBot.games, 0);
+  EXPECT_EQ(host.netBot.nextGameDelay, 3.0);
+  const CommandLine join = Parse({"--bot", "--connect", "example.org:1001", "--name", "Kim", "--home", "/h"});
+  EXPECT_FALSE(join.netBot.host);
+  EXPECT_EQ(join.netBot.address, "example.org");
+  EXPECT_EQ(join.netBot.name, "Kim");
+  EXPECT_EQ(join.home, "/h");
+  const CommandLine traced = Parse({"--host", "127.0.0.1:0", "--bot", "--games", "3", "--next-game", "0.5", "--trace"});
+  EXPECT_EQ(traced.netBot.address, "127.0.0.1");
+  EXPECT_EQ(traced.netBot.port, 0);
+  EXPECT_EQ(traced.netBot.games, 3);
+  EXPECT_EQ(traced.netBot.nextGameDelay, 0.5);
+  EXPECT_TRUE(traced.netBot.trace);
+  EXPECT_EQ(Parse({"--bot"}).error,
+            "online practice needs --host [ADDRESS:]PORT or --connect HOST:PORT, and --bot");
 }
 
 TEST(CommandLine, HelpNamesEveryOptionOnALineOfItsOwn) {
   const std::string help = HelpText();
-  for (const char* option : {"--home", "--selfplay", "--seed", "--no-check", "--help", "--version"})
+  for (const char* option : {"--home", "--selfplay", "--seed", "--no-check", "--host", "--connect", "--bot", "--name",
+                             "--games", "--next-game", "--trace", "--help", "--version"})
     EXPECT_NE(help.find("\n  " + std::string(option) + " "), std::string::npos) << option;
   EXPECT_EQ(VersionText("1.2.3"), "corvalle 1.2.3\n");
 }

@@ -97,6 +97,13 @@ const Case kCases[] = {
      Opp(kReserve), kAllowed},
     {"tableau card to an empty tableau while the reserve holds cards",
      [](GameState& s) { SetReserve(s, 0, {5}); SetTableau(s, 1, {34}); SetTableau(s, 2, {}); }, Tab(1), Tab(2), kAllowed},
+    // Piles an online peer filled with cards the rules would not have put there.
+    {"nine of hearts on ten of clubs atop a full tableau pile",
+     [](GameState& s) { SetTableau(s, 1, {35}); SetTableau(s, 2, {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 10}); },
+     Tab(1), Tab(2), 2},
+    {"two of clubs on the ace of clubs atop a full foundation",
+     [](GameState& s) { SetTableau(s, 1, {2}); SetCenter(s, 5, {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 1}); },
+     Tab(1), Cen(5), 1},
     {"tableau card that fits the center moved to another tableau",
      [](GameState& s) { SetReserve(s, 0, {5}); SetTableau(s, 1, {14}); SetTableau(s, 2, {2}); }, Tab(1), Tab(2),
      kAllowed},
@@ -144,6 +151,8 @@ TEST(Predicates, ScanPilesInOrderAndReportTheFirstMatch) {
   EXPECT_FALSE(CheckCenter(s, 0, 0));
   SetCenter(s, 6, {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52});
   EXPECT_NE(CheckCenter(s, 1, 4).index, 6);  // a finished foundation takes nothing
+  SetCenter(s, 7, {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 1});  // full, as only a peer could leave it
+  EXPECT_NE(CheckCenter(s, 2, 1).index, 7);
 
   SetTableau(s, 3, {});
   SetTableau(s, 7, {});
@@ -153,6 +162,8 @@ TEST(Predicates, ScanPilesInOrderAndReportTheFirstMatch) {
   EXPECT_EQ(CheckTableau(s, 9, 1, 0).index, 5);
   EXPECT_EQ(CheckTableau(s, 9, 1, 5).index, 6);
   EXPECT_FALSE(CheckTableau(s, 9, 2, 0));
+  SetTableau(s, 5, {27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 23});  // full, topped by the ten
+  EXPECT_EQ(CheckTableau(s, 9, 1, 0).index, 6);
 
   SetReserve(s, 0, {5});
   SetWaste(s, 0, {});

@@ -6,17 +6,23 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/fresh_players.h"
+#include "support/orphan_folders.h"
 
 namespace cv::test {
 
 class TempHome {
  public:
+  static constexpr std::string_view kPrefix = "corvalle-records-";
+
   TempHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "corvalle-records-XXXXXX").string();
-    path = mkdtemp(pattern.data());
+    // What a test killed or crashed before its teardown left behind goes first.
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    RemoveOrphans(temp, kPrefix);
+    path = MakeOwnedFolder(temp, kPrefix);
     std::filesystem::create_directories(path + "/Data");
     std::filesystem::create_directories(path + "/user");
     EXPECT_EQ(WriteFreshPlayersFile(path + "/Data/players.sav"), "");

@@ -1,0 +1,111 @@
+// Lines a peer sends where no exchange expects them: the online game stays sound.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "home.h"
+#include "records/net_rec.h"
+#include "support/scripted_peer.h"
+
+namespace cv {
+namespace {
+
+std::string QuitLine() { return ChatLineText(4, "Bob Quit!^") + "\n"; }
+
+// A received move loads the peer's Tableau card onto the own Waste: the card's flight
+// and the placement (which pauses to show it) let the next lines arrive.
+TEST(HostilePeer, ABoardTakenAwayInTheMiddleOfAReceivedMoveStaysSound) {
+  const std::string load = "PC picTableau#1#picPlayer#3\n";
+  const struct {
+    const char* what;
+    bool host;
+    std::string during;  // the line that arrives while the card is placed
+    bool online;         // the online game goes on
+  } cases[] = {
+      {"the host's opponent leaves", true, "GO\n", false},
+      {"the remote's host leaves", false, "GO\n", false},
+      {"the host says it quits", false, QuitLine(), false},
+      {"the host sends a new position", false, PositionLine(test::DealtPosition(2), StampText(65)) + "\n", true},
+  };
+  for (const auto& c : cases) {
+    for (const bool inFlight : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (inFlight ? " during the flight" : " during the placement"));
+      test::TempHome home;
+      // An answer nobody asked for arrives first when the placement is meant.
+      std::vector<std::string> lines{load, c.during};
+      if (!inFlight) lines.insert(lines.begin() + 1, "OK\n");
+      test::ScriptedBoard b(home.path, c.host, lines);
+      std::string fault;
+      b.betweenMoves = [&] {
+        if (fault.empty()) fault = test::PositionFault(b.game.state);
+      };
+      b.MidGame(2);
+      EXPECT_EQ(fault, "");
+      EXPECT_EQ(test::PositionFault(b.game.state), "");
+      EXPECT_EQ(b.game.netState != 0, c.online);
+      b.Drive();
+      EXPECT_EQ(fault, "");
+      EXPECT_FALSE(b.hung);
+    }
+  }
+}
+
+// Lines the host may only send in an exchange of its own, sent outside it.
+TEST(HostilePeer, TheRemoteTakesTheFirstTurnOnlyFromTheDealThatWaitsForIt) {
+  const struct {
+    const char* what;
+    int16_t turn;  // 0: connected, no game
+  } cases[] = {{"no game", 0}, {"the remote's own turn", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempHome home;
+    test::ScriptedBoard b(home.path, false, {"TR  2\n"});
+    if (c.turn == 0) {
+      b.game.netState = 1;
+    } else {
+      b.MidGame(c.turn);
+    }
+    b.platform.WaitForEvents();
+    EXPECT_EQ(b.game.state.Turn, c.turn);
+    EXPECT_EQ(b.game.netState, 1);
+  }
+}
+
+// The opponent's greeting starts the online game once; repeated, it makes no new opponent
+// and leaves the game running (not "being set up").
+TEST(HostilePeer, ARepeatedGreetingLeavesTheHostsOnlineGameAsItIs) {
+  test::TempHome home;
+  std::vector<std::string> lines;
+  for (int i = 0; i < 120; ++i) lines.push_back(i % 2 == 0 ? RemoteIpLine(VersionText(1, 0, 0)) + "\n" : "OK\n");
+  lines.push_back("NM Bob\n");
+  test::ScriptedBoard b(home.path, true, lines);
+  b.Connecting();
+  for (size_t i = 0; i < lines.size(); ++i) b.platform.WaitForEvents();
+  EXPECT_EQ(b.game.netState, 1);
+  EXPECT_EQ(b.net.PeerVersion, "10");
+  EXPECT_EQ(b.game.OpponentName, "Bob");
+}
+
+// Each name the peer gives costs a record in the player's score file: an opponent is
+// named once for the whole online game.
+TEST(HostilePeer, AnOpponentIsNamedOnceForTheOnlineGame) {
+  for (const bool host : {true, false}) {
+    SCOPED_TRACE(host ? "host" : "remote");
+    test::TempHome home;
+    std::vector<std::string> lines;
+    for (const char* name : {"Bob", "Eve", "Mal"}) {
+      lines.push_back(std::string("NM ") + name + "\n");
+      lines.push_back("OK\n");
+    }
+    test::ScriptedBoard b(home.path, host, lines);
+    b.game.netState = 1;
+    for (size_t i = 0; i < lines.size(); ++i) b.platform.WaitForEvents();
+    EXPECT_EQ(b.game.OpponentName, "Bob");
+    EXPECT_EQ(std::filesystem::file_size(home.path + "/user/Ann.net"), kNetRecSize);
+    EXPECT_EQ(std::count(b.link.sent.begin(), b.link.sent.end(), "NM Ann\n"), host ? 0 : 1);
+  }
+}
+
+}  // namespace
+}  // namespace cv
