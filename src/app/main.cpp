@@ -30,6 +30,12 @@ std::optional<std::string> EnvText(const char* name) {
   return v && *v ? std::optional<std::string>(v) : std::nullopt;
 }
 
+// The shipped program folder new homes are made from: beside the installed program,
+// else where the build made it.
+std::string TemplateDir(const std::string& exeDir) {
+  return cv::FirstFolderWith({exeDir + "/" CORVALLE_INSTALLED_TEMPLATE, CORVALLE_TEMPLATE_DIR}, "Data/players.sav");
+}
+
 int RunGame(int argc, char** argv, const cv::CommandLine& line) {
   const std::optional<std::string>& home = line.home;
   std::vector<const char*> rest;
@@ -49,11 +55,10 @@ int RunGame(int argc, char** argv, const cv::CommandLine& line) {
 
   const std::string exeDir = QCoreApplication::applicationDirPath().toStdString();
   const std::string appPath = cv::ChooseAppPath(
-      {home, EnvText("CORVALLE_HOME"), exeDir, EnvText("XDG_DATA_HOME"), EnvText("HOME").value_or(".")});
+      {line.home, EnvText("CORVALLE_HOME"), exeDir, EnvText("XDG_DATA_HOME"), EnvText("HOME").value_or(".")});
   // Installed, the template and the card-art library stand at fixed places beside the
   // program's folder; in the build tree they are where the build made them.
-  const std::string templateDir =
-      cv::FirstFolderWith({exeDir + "/" CORVALLE_INSTALLED_TEMPLATE, CORVALLE_TEMPLATE_DIR}, "Data/players.sav");
+  const std::string templateDir = TemplateDir(exeDir);
   // A new folder is made from the shipped one; an old one gets what it lacks.
   if (const std::string err = cv::InstallMissingFromTemplate(templateDir, appPath); !err.empty() &&
       !QDir(QString::fromStdString(appPath + "/Data")).exists())
@@ -105,7 +110,7 @@ int RunNetBotCommand(int argc, char** argv, const cv::CommandLine& line) {
   const std::string exeDir = QCoreApplication::applicationDirPath().toStdString();
   opt.home = cv::ChooseAppPath(
       {line.home, EnvText("CORVALLE_HOME"), exeDir, EnvText("XDG_DATA_HOME"), EnvText("HOME").value_or(".")});
-  if (const std::string err = cv::InstallMissingFromTemplate(CORVALLE_TEMPLATE_DIR, opt.home); !err.empty())
+  if (const std::string err = cv::InstallMissingFromTemplate(TemplateDir(exeDir), opt.home); !err.empty())
     std::fprintf(stderr, "corvalle: %s\n", err.c_str());
   return cv::RunNetBot(opt);
 }
