@@ -119,6 +119,10 @@ class TracedLink : public QtNetLink {
   QElapsedTimer clock_;
 };
 
+// Two bots can deal each other a game neither can finish, turning their Stocks over for
+// ever; past this many turns the host deals a new one, as a player would.
+constexpr int kStalledTurns = 500;
+
 int Winner(const GameState& s) {
   for (int owner = 0; owner < 2; ++owner)
     if (s.StockCnt[owner] == 0 && s.WasteCnt[owner] == 0) return owner;
@@ -236,6 +240,11 @@ void NetBot::PlayOnline() {
       continue;
     }
     if (game_.state.Turn == 1 && !game_.GameOver) {
+      if (opt_.host && game_.state.TurnCount > kStalledTurns) {
+        Log("game stalled after " + std::to_string(game_.state.TurnCount) + " turns: dealing anew");
+        deal = true;
+        continue;
+      }
       if (!bot_.PlayTurn()) Log("the bot found no allowed move");
       continue;
     }

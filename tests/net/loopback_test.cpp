@@ -400,6 +400,30 @@ TEST(OnlineLoopback, AMatchStartedByTheHostIsPlayedOnBothSides) {
   EXPECT_EQ(atRemote.entries[1].Won, 1);
 }
 
+// A game nobody can finish is dealt anew by the host on its turn: the remote, waiting
+// for the host's move, takes the new game start instead, and the new game is played in
+// step to its end and is the only one scored.
+TEST(OnlineLoopback, AHostDealingAnewMidGameStartsTheNextGameOnBothSides) {
+  Match2 m;
+  m.host.game.rng.Seed(14);
+  int dealtAnew = 0;
+  m.host.atTurnStart = [&](Side& s) {
+    if (dealtAnew == 0 && s.game.state.TurnCount >= 3) {
+      ++dealtAnew;
+      s.game.NewGame();
+    }
+  };
+  m.Play(1);
+  EXPECT_EQ(dealtAnew, 1);
+  EXPECT_EQ(m.host.failure, "");
+  EXPECT_EQ(m.remote.failure, "");
+  EXPECT_FALSE(m.host.game.Closing || m.remote.game.Closing) << "a wait hung";
+  EXPECT_EQ(m.host.finished, 1);
+  EXPECT_EQ(m.remote.finished, 1);
+  EXPECT_EQ(OnlyRecord(m.host, "Ann.net").entries[0].Played, 1);
+  EXPECT_EQ(OnlyRecord(m.remote, "Bob.net").entries[0].Played, 1);
+}
+
 // A remote on its own, fed the host's lines after the handshake.
 struct LoneRemote {
   Wire wire;
