@@ -228,6 +228,21 @@ void NetBot::PlayOnline() {
   bool deal = opt_.host;
   bool counted = true;  // nothing to count before the first deal
   while (game_.netState != 0 && !stopping_) {
+    // First the game that ended: the host's next game start can come before this side
+    // is back here from its own end of the game.
+    if (!counted && GameEnded()) {
+      counted = true;
+      LogGameEnd();
+      if (opt_.host) {
+        if (opt_.games > 0 && finished_ >= opt_.games) {
+          Stop();
+          break;
+        }
+        if (!Idle(opt_.nextGameDelay)) break;
+        if (game_.netState != 0) deal = true;
+        continue;
+      }
+    }
     if (!opt_.host && DealAsked()) {
       table_.ShowDealButton(false);
       deal = true;
@@ -247,19 +262,6 @@ void NetBot::PlayOnline() {
       }
       if (!bot_.PlayTurn()) Log("the bot found no allowed move");
       continue;
-    }
-    if (!counted && GameEnded()) {
-      counted = true;
-      LogGameEnd();
-      if (opt_.host) {
-        if (opt_.games > 0 && finished_ >= opt_.games) {
-          Stop();
-          break;
-        }
-        if (!Idle(opt_.nextGameDelay)) break;
-        if (game_.netState != 0) deal = true;
-        continue;
-      }
     }
     Idle();
   }
