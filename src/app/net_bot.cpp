@@ -120,8 +120,9 @@ class TracedLink : public QtNetLink {
 };
 
 // Two bots can deal each other a game neither can finish, turning their Stocks over for
-// ever; past this many turns the host deals a new one, as a player would.
-constexpr int kStalledTurns = 500;
+// ever; past this many turns (ten times a usual game) the host deals a new one, as a
+// player would.
+constexpr int kStalledTurns = 200;
 
 int Winner(const GameState& s) {
   for (int owner = 0; owner < 2; ++owner)
