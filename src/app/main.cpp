@@ -37,7 +37,6 @@ std::string TemplateDir(const std::string& exeDir) {
 }
 
 int RunGame(int argc, char** argv, const cv::CommandLine& line) {
-  const std::optional<std::string>& home = line.home;
   std::vector<const char*> rest;
   for (const std::string& a : line.rest) rest.push_back(a.c_str());
   const bool inspect = cv::HasInspectSwitch(rest.data(), static_cast<int>(rest.size()));

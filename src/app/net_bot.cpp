@@ -119,6 +119,11 @@ class TracedLink : public QtNetLink {
   QElapsedTimer clock_;
 };
 
+// Two bots can deal each other a game neither can finish, turning their Stocks over for
+// ever; past this many turns (ten times a usual game) the host deals a new one, as a
+// player would.
+constexpr int kStalledTurns = 200;
+
 int Winner(const GameState& s) {
   for (int owner = 0; owner < 2; ++owner)
     if (s.StockCnt[owner] == 0 && s.WasteCnt[owner] == 0) return owner;
@@ -224,21 +229,8 @@ void NetBot::PlayOnline() {
   bool deal = opt_.host;
   bool counted = true;  // nothing to count before the first deal
   while (game_.netState != 0 && !stopping_) {
-    if (!opt_.host && DealAsked()) {
-      table_.ShowDealButton(false);
-      deal = true;
-    }
-    if (deal) {
-      deal = false;
-      counted = false;
-      Log(opt_.host ? "new game against " + game_.OpponentName : "dealing");
-      game_.NewGame();
-      continue;
-    }
-    if (game_.state.Turn == 1 && !game_.GameOver) {
-      if (!bot_.PlayTurn()) Log("the bot found no allowed move");
-      continue;
-    }
+    // First the game that ended: the host's next game start can come before this side
+    // is back here from its own end of the game.
     if (!counted && GameEnded()) {
       counted = true;
       LogGameEnd();
@@ -251,6 +243,26 @@ void NetBot::PlayOnline() {
         if (game_.netState != 0) deal = true;
         continue;
       }
+    }
+    if (!opt_.host && DealAsked()) {
+      table_.ShowDealButton(false);
+      deal = true;
+    }
+    if (deal) {
+      deal = false;
+      counted = false;
+      Log(opt_.host ? "new game against " + game_.OpponentName : "dealing");
+      game_.NewGame();
+      continue;
+    }
+    if (game_.state.Turn == 1 && !game_.GameOver) {
+      if (opt_.host && game_.state.TurnCount > kStalledTurns) {
+        Log("game stalled after " + std::to_string(game_.state.TurnCount) + " turns: dealing anew");
+        deal = true;
+        continue;
+      }
+      if (!bot_.PlayTurn()) Log("the bot found no allowed move");
+      continue;
     }
     Idle();
   }

@@ -59,7 +59,7 @@ void NetGame::DataArrival(int element, std::string_view bytes) {
 }
 
 void NetGame::ConnectionLost() {
-  if (g_.netState == 0) return;
+  if (g_.netState == 0 || ending_) return;
   NetCode = net_code::kGO;
   GetMessage(PeerIndex());
 }
@@ -181,7 +181,7 @@ void NetGame::GetMessage(int index) {
   if (handled_.size() >= kHandledKept) handled_.pop_front();
   handled_.push_back(NetCode);
   if (NetCode == net_code::kGO) {
-    if (g_.netState == 0) return;
+    if (g_.netState == 0 || !BeginEnding()) return;
     if (Host())
       HostQuit(index);
     else
@@ -345,9 +345,10 @@ void NetGame::ChatReceive(std::string_view line, int /*index*/) {
   LastChatSeq = c.seq;
   if (Host()) return;
   if (c.quit) {
+    // The host's "GO" is right behind: the quit line ends the game as it would, once.
+    if (!BeginEnding()) return;
     g_.Pause(0.02);
-    OfferSaveGame();
-    NetCleanUp();
+    if (g_.netState != 0) RemoteQuit();
   } else if (c.busy && PeerVersion.empty()) {
     g_.platform().MessageBox("You cannot join this game. The host is playing someone else.", "Impossible",
                              MessageIcon::Critical);
@@ -364,6 +365,12 @@ void NetGame::LookUpOpponent() {
 }
 
 // ---------------------------------------------------------------- end of the online game
+
+bool NetGame::BeginEnding() {
+  if (ending_ || g_.netState == 0) return false;
+  ending_ = true;
+  return true;
+}
 
 void NetGame::NetCleanUp() {
   if (cleaningUp_) return;
@@ -406,6 +413,7 @@ void NetGame::NetCleanUp() {
   table.ShowLogo();
   view_.CloseChat();
   cleaningUp_ = false;
+  ending_ = false;
 }
 
 void NetGame::OfferSaveGame() {

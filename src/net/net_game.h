@@ -33,6 +33,9 @@ class NetGame : public NetSync, public OnlineGameEnd {
   void ConnectionAccepted(int element);
   // Ends the online game: sockets, protocol state, board and chat window.
   void NetCleanUp();
+  // The end of the online game is being acted on (its messages and save question may
+  // still be open): false when it already is, true once this caller owns it.
+  bool BeginEnding();
 
   // --- The protocol ---
   void SendNetMessage(std::string_view text, int index);
@@ -134,6 +137,9 @@ class NetGame : public NetSync, public OnlineGameEnd {
   bool cleaningUp_ = false;
   bool settling_ = false;  // the own winning move is being sent
   bool lostSeen_ = false;  // data came on a closed connection: lost once it is handled
+  // A peer's goodbye comes as its quit line, its "GO" and the closed socket: whichever
+  // comes first ends the online game, the others arrive while its questions are open.
+  bool ending_ = false;
 };
 
 }  // namespace cv

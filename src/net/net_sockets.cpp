@@ -109,6 +109,9 @@ void NetSockets::PeerClosed(int element) {
 void NetSockets::Failed(int element, int errorNumber, const QString& description) {
   // A connection being turned away, a game already over, or a peer this side left.
   if (element > 1 || g_.netState == 0 || leaving_) return;
+  // Its messages and question leave the events running: a goodbye arriving meanwhile
+  // is the same end of the online game.
+  if (!net_.BeginEnding()) return;
   const bool host = g_.netRole == 1;
   for (const SocketMessage& m : SocketErrorMessages(errorNumber, description.toStdString(), host, NetPort))
     platform_.MessageBox(m.text, m.title, m.icon);

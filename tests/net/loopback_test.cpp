@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "app/local_bot.h"
+#include "engine/deal.h"
 #include "home.h"
 #include "net/net_game.h"
 #include "records/net_rec.h"
@@ -106,6 +107,22 @@ class LoopPlatform : public test::RecordingPlatform {
   void Pause(double seconds) override;
   void ProcessEvents() override;
   void WaitForEvents() override;
+  // A message box or question lets the window's events run while it is open: what
+  // arrives meanwhile is handed on here, once.
+  std::function<void()> whileOpen;
+  void MessageBox(std::string_view text, std::string_view title, MessageIcon icon) override {
+    RecordingPlatform::MessageBox(text, title, icon);
+    Opened();
+  }
+  bool AskYesNo(std::string_view text, std::string_view title, MessageIcon icon) override {
+    Opened();
+    return RecordingPlatform::AskYesNo(text, title, icon);
+  }
+
+ private:
+  void Opened() {
+    if (auto f = std::exchange(whileOpen, nullptr)) f();
+  }
 };
 
 // Checks after every local move that the peer shows the same position, owners swapped.
@@ -383,6 +400,30 @@ TEST(OnlineLoopback, AMatchStartedByTheHostIsPlayedOnBothSides) {
   EXPECT_EQ(atRemote.entries[1].Won, 1);
 }
 
+// A game nobody can finish is dealt anew by the host on its turn: the remote, waiting
+// for the host's move, takes the new game start instead, and the new game is played in
+// step to its end and is the only one scored.
+TEST(OnlineLoopback, AHostDealingAnewMidGameStartsTheNextGameOnBothSides) {
+  Match2 m;
+  m.host.game.rng.Seed(14);
+  int dealtAnew = 0;
+  m.host.atTurnStart = [&](Side& s) {
+    if (dealtAnew == 0 && s.game.state.TurnCount >= 3) {
+      ++dealtAnew;
+      s.game.NewGame();
+    }
+  };
+  m.Play(1);
+  EXPECT_EQ(dealtAnew, 1);
+  EXPECT_EQ(m.host.failure, "");
+  EXPECT_EQ(m.remote.failure, "");
+  EXPECT_FALSE(m.host.game.Closing || m.remote.game.Closing) << "a wait hung";
+  EXPECT_EQ(m.host.finished, 1);
+  EXPECT_EQ(m.remote.finished, 1);
+  EXPECT_EQ(OnlyRecord(m.host, "Ann.net").entries[0].Played, 1);
+  EXPECT_EQ(OnlyRecord(m.remote, "Bob.net").entries[0].Played, 1);
+}
+
 // A remote on its own, fed the host's lines after the handshake.
 struct LoneRemote {
   Wire wire;
@@ -454,6 +495,77 @@ TEST(OnlineRemote, RefusedLinesEndTheOnlineGameCleanly) {
     EXPECT_EQ(lr.r.records.match.MatchOn, false);
     EXPECT_EQ(lr.r.game.state.Turn, 0);
     EXPECT_EQ(lr.r.game.state.ReserveCnt[0] + lr.r.game.state.ReserveCnt[1], 0);
+  }
+}
+
+// A side dealt a game by a peer that is played line by line: the lines it waits for
+// are ready on the wire, and it is on turn when the deal is done.
+struct OneSideInGame {
+  Wire wire;
+  Side s;
+  explicit OneSideInGame(bool host) : s(wire, host ? 0 : 1, host ? "Ann" : "Bob") {
+    if (host) {
+      s.net.ConnectionAccepted(1);
+      Feed(RemoteIpLine(VersionText(1, 0, 0)));
+      Feed(RemoteNameLine("Bob"));
+      // The toss, seeded from the clock, goes to the host.
+      auto toss = [](uint64_t seed) {
+        Rng r;
+        r.Seed(seed);
+        return TossTurn(r.Next());
+      };
+      while (toss(s.platform.clockSeed) != 1) ++s.platform.clockSeed;
+      Queue({"GS", "DK", "TR"});
+    } else {
+      Feed(HostIpLine(VersionText(1, 0, 0), 1));
+      Feed(HostNameLine("Ann"));
+      Feed(GameStartLine(0));
+      GameState decks;
+      Rng rng;
+      ShuffleDecks(decks, rng);
+      Queue({DeckLine(decks), FirstTurnLine(1)});
+      s.table.ShowDealButton(false);
+    }
+    s.game.NewGame();
+  }
+  void Feed(const std::string& line) { s.net.DataArrival(s.Element(), line + "\n"); }
+  void Queue(const std::vector<std::string>& lines) {
+    for (const std::string& l : lines) wire.inbox[s.Host() ? 0 : 1].push_back(l + "\n");
+  }
+};
+
+// The peer ends the online game in the middle of a game. Its goodbye comes in parts (its
+// quit line, its "GO", the closed socket); the parts that arrive while this side's
+// message or save question is open are the same goodbye, told and asked once.
+TEST(OnlineLoopback, APeerLeavingMidGameIsToldOnceAndTheGameOfferedForSavingOnce) {
+  const std::string save = "This game has ended. Would you like to save this game?";
+  const struct {
+    bool host;
+    std::vector<std::string> first;  // the peer's lines, before any question
+    std::vector<std::string> thenWhileOpen;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {false, {"GO"}, {}, {"Corvalle|Dealer has terminated game."}},
+      {false, {ChatLineText(3, "Ann Quit!^")}, {"GO"}, {"Corvalle|Dealer has terminated game."}},
+      {false, {ChatLineText(3, "Ann Quit!^"), "GO"}, {}, {"Corvalle|Dealer has terminated game."}},
+      {true, {"GO"}, {}, {}},
+      {true, {ChatLineText(3, "Bob Quit!^"), "GO"}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.host ? "host" : "remote") + ", first " + c.first.front());
+    OneSideInGame one(c.host);
+    Side& s = one.s;
+    ASSERT_EQ(s.game.state.Turn, 1);
+    s.platform.whileOpen = [&] {
+      for (const std::string& line : c.thenWhileOpen) one.Feed(line);
+      s.net.ConnectionLost();  // the peer's socket has closed
+    };
+    for (const std::string& line : c.first) one.Feed(line);
+    EXPECT_EQ(s.platform.boxes, c.boxes);
+    EXPECT_EQ(s.platform.questions, std::vector<std::string>{save});
+    EXPECT_EQ(s.game.netState, 0);
+    EXPECT_EQ(s.view.closed, 1);
+    EXPECT_EQ(s.game.state.Turn, 0);
   }
 }
 

@@ -33,10 +33,7 @@ bool WaitFor(QProcess& p, const std::function<bool()>& done, int ms) {
   return true;
 }
 
-// Off in the suite while an open fault stands: about one run in twenty hangs in its first
-// game with both programs on turn, each waiting for the other's answer. Run it with
-// --gtest_also_run_disabled_tests when working on the online game.
-TEST(TwoProcesses, DISABLED_HostAndJoinerPlaySeveralGamesToTheEnd) {
+TEST(TwoProcesses, HostAndJoinerPlaySeveralGamesToTheEnd) {
   constexpr int kGames = 3;
   QTemporaryDir hostHome, remoteHome;
   ASSERT_TRUE(hostHome.isValid() && remoteHome.isValid());
