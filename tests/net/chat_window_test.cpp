@@ -25,6 +25,7 @@
 #include "home.h"
 #include "net/chat_window.h"
 #include "records/records.h"
+#include "support/event_wait.h"
 #include "support/fakes.h"
 #include "support/widgets.h"
 
@@ -132,16 +133,7 @@ struct Side : ChatHost {
   int slapsShown = 0;
 };
 
-// Runs the event loop until the condition holds; false after `seconds`.
-bool Until(const std::function<bool()>& done, double seconds = 10) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > seconds * 1000) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  }
-  return true;
-}
+using ::test::Until;
 
 class ChatWindows : public ::testing::Test {
  protected:

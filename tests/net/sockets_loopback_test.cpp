@@ -16,6 +16,7 @@
 #include "net/net_sockets.h"
 #include "net/qt_net_link.h"
 #include "records/records.h"
+#include "support/event_wait.h"
 #include "support/fakes.h"
 
 namespace cv {
@@ -79,16 +80,7 @@ struct Side {
   NetSockets sockets;
 };
 
-// Runs the event loop until the condition holds; false after `seconds`.
-bool Until(const std::function<bool()>& done, double seconds = 5) {
-  QElapsedTimer t;
-  t.start();
-  while (!done()) {
-    if (t.elapsed() > seconds * 1000) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-  }
-  return true;
-}
+using ::test::Until;
 
 class SocketsLoopback : public ::testing::Test {
  protected:
