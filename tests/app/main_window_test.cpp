@@ -230,7 +230,7 @@ TEST_F(MainWindowTest, EveryThemeShowsTheWholeBoardAtEveryWindowSize) {
     view.RefreshBoard();
     EXPECT_EQ(p.BackgroundName, t.background);
     EXPECT_EQ(view.Structure(), t.structure);
-    for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+    for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1920, 1080)}) {
       SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
       w.resize(size);
       expectWholeBoard(QString("theme%1-%2x%3").arg(face).arg(size.width()).arg(size.height()));
