@@ -22,23 +22,13 @@
 #include "engine/invariants.h"
 #include "options/theme.h"
 #include "records/fixture.h"
+#include "support/opened_records.h"
 #include "support/widgets.h"
 
 namespace cv {
 namespace {
 
-// The program folder's records opened headless, as the window would open them.
-struct HeadlessRecords {
-  explicit HeadlessRecords(const std::string& home) : game(table, platform), records(game) {
-    game.AppPath = home;
-    opened = records.Open() == Records::OpenResult::Ready;
-  }
-  test::RecordingTable table;
-  test::RecordingPlatform platform;
-  Game game;
-  Records records;
-  bool opened = false;
-};
+using HeadlessRecords = test::OpenedRecords<>;
 
 // Answers every yes/no box that shows while it lives (for at most five seconds) with
 // `answer`, keeping what was asked.

@@ -8,6 +8,7 @@
 
 #include "fixture.h"
 #include "records/high_scores.h"
+#include "support/opened_records.h"
 
 namespace cv {
 namespace {
@@ -51,17 +52,7 @@ class DamagedFiles : public test::RecordsFixture {
   }
 
   // The folder's records opened afresh, as at the next start.
-  struct Start {
-    explicit Start(const std::string& path) : game(table, platform), records(game) {
-      game.AppPath = path;
-      ready = records.Open() == Records::OpenResult::Ready;
-    }
-    test::BoardWithExtras table;
-    test::RecordingPlatform platform;
-    Game game;
-    Records records;
-    bool ready = false;
-  };
+  using Start = test::OpenedRecords<test::BoardWithExtras>;
 };
 
 enum class Damage { Truncated, Extended, OneRecordRandom, AllRandom };
@@ -126,7 +117,7 @@ TEST_F(DamagedFiles, StartSaysWhatWasRepairedKeepsTheRestAndWritesNoGarbageBack)
       test::SetFileBytes(path, bytes);
       {
         Start s(home.path);
-        ASSERT_TRUE(s.ready);
+        ASSERT_TRUE(s.opened);
         ASSERT_EQ(s.platform.boxes.size(), 1u);
         EXPECT_NE(s.platform.boxes[0].find(c.file + ":"), std::string::npos) << s.platform.boxes[0];
         if (d != Damage::AllRandom) c.kept(s, d);
@@ -134,7 +125,7 @@ TEST_F(DamagedFiles, StartSaysWhatWasRepairedKeepsTheRestAndWritesNoGarbageBack)
       }
       EXPECT_EQ(test::FileBytes(path + ".bad"), bytes) << "the damaged file is kept as it was";
       Start again(home.path);
-      ASSERT_TRUE(again.ready);
+      ASSERT_TRUE(again.opened);
       EXPECT_TRUE(again.platform.boxes.empty()) << again.platform.boxes.front();
     }
   }
