@@ -107,6 +107,7 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost, p
   // temporary files deleted. Always false, the result of the start.
   bool QuitDuringStart();
   void OpenDoor();
+  void PlaceFirstWindow();
   void ExitLeft(int mode);
   void CleanUpStuff();
   void CloseOtherWindows();

@@ -124,6 +124,15 @@ void BoardScene::ArrangePiles(const BoardLayout& layout) {
   }
 }
 
+std::vector<QRect> BoardScene::PictureReach() const {
+  std::vector<PictureItem*> pictures = captions;
+  pictures.insert(pictures.end(), imgCol.begin(), imgCol.end());
+  pictures.insert(pictures.end(), {imgStairs, imgTop, ImgTurn1, ImgTurn2, imgMenu});
+  std::vector<QRect> reach;
+  for (const PictureItem* item : pictures) reach.push_back(QRect(item->pos().toPoint(), item->Size()));
+  return reach;
+}
+
 CardItem* BoardScene::Pile(PileRef pile) const {
   const int i = pile.index;
   switch (pile.kind) {

@@ -75,6 +75,7 @@ void BoardView::SetPictures(const BoardPictures& pictures) {
   scene_->imgTip->SetPicture(QPixmap::fromImage(pictures_.tip[0].mirrored(true, false)));
   scene_->imgTipUp->SetPicture(QPixmap::fromImage(pictures_.tip[1]));
   ApplyPileImages();
+  FitBoard();
 }
 
 // ---- What the game shows
@@ -377,6 +378,7 @@ int BoardView::ChangeStructure(int value) {
     return true;
   };
   Structure_ = cv::SetStructure(Structure_, value, load);
+  FitBoard();
   const LabelStyle counts = TableauCountStyle(Structure_);
   for (int t = 1; t <= 8; ++t) {
     scene_->lblTabCnt[t]->SetFont(BoardFont(counts.pointSize));
@@ -436,6 +438,11 @@ void BoardView::drawBackground(QPainter* painter, const QRectF& rect) {
 
 void BoardView::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
+  FitBoard();
+}
+
+void BoardView::FitBoard() {
+  setSceneRect(ShownBoard(layout_, scene_->PictureReach()));
   const double scale = FitScale(viewport()->size(), sceneRect().size().toSize());
   if (scale > 0) setTransform(QTransform::fromScale(scale, scale));
   ShowLogoPicture();

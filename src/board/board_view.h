@@ -129,6 +129,8 @@ class BoardView : public QGraphicsView, public Table {
   // The topmost named element under the pointer, null for the bare board.
   QGraphicsObject* ElementAt(QPoint viewPos) const;
   void ApplyLabelStyles();
+  // The board's shown part, pictures included, as large as the window allows.
+  void FitBoard();
   // The large logo where the window shows it whole, else the small one.
   void ShowLogoPicture();
   // Every board text in an ink that reads on the background and structure behind it.
