@@ -17,7 +17,6 @@
 #include <QWindowStateChangeEvent>
 
 #include "board/art_pictures.h"
-#include "board/board_fit.h"
 #include "board/board_status_bar.h"
 #include "board/board_view.h"
 #include "board/menu_strip.h"
