@@ -66,8 +66,11 @@ void BoardView::SetPictures(const BoardPictures& pictures) {
   pictures_ = pictures;
   TakeCardArt(game_ ? game_->prefs : Preferences{});
   for (PictureItem* caption : scene_->captions) {
-    const auto it = pictures_.captions.find(caption->objectName().toStdString());
-    caption->SetPicture(it == pictures_.captions.end() ? QPixmap() : QPixmap::fromImage(it->second));
+    const std::string name = caption->objectName().toStdString();
+    const auto it = pictures_.captions.find(name);
+    PictureDrawer sharp;
+    if (pictures_.drawCaption) sharp = [draw = pictures_.drawCaption, name](QSize pixels) { return draw(name, pixels); };
+    caption->SetPicture(it == pictures_.captions.end() ? QPixmap() : QPixmap::fromImage(it->second), sharp);
   }
   scene_->ImgTurn1->SetPicture(QPixmap::fromImage(pictures_.turn[0]));
   scene_->ImgTurn2->SetPicture(QPixmap::fromImage(pictures_.turn[1]));
@@ -364,16 +367,19 @@ int BoardView::ChangeStructure(int value) {
   // The four columns share one file: decode it once.
   std::string lastFile;
   QPixmap lastPicture;
+  PictureDrawer lastSharp;
   auto load = [&](StructureSlot slot, const std::string& file) {
     if (file != lastFile) {
       lastFile = file;
-      lastPicture = QPixmap::fromImage(QImage(data + QString::fromStdString(file)));
+      const QImage image(data + QString::fromStdString(file));
+      lastPicture = QPixmap::fromImage(image);
+      lastSharp = ShippedDrawer(image, file);
     }
     if (lastPicture.isNull()) return false;
     switch (slot) {
-      case StructureSlot::Stairs: scene_->imgStairs->SetPicture(lastPicture); break;
-      case StructureSlot::Top: scene_->imgTop->SetPicture(lastPicture); break;
-      default: scene_->imgCol[static_cast<int>(slot)]->SetPicture(lastPicture); break;
+      case StructureSlot::Stairs: scene_->imgStairs->SetPicture(lastPicture, lastSharp); break;
+      case StructureSlot::Top: scene_->imgTop->SetPicture(lastPicture, lastSharp); break;
+      default: scene_->imgCol[static_cast<int>(slot)]->SetPicture(lastPicture, lastSharp); break;
     }
     return true;
   };
@@ -386,6 +392,15 @@ int BoardView::ChangeStructure(int value) {
   }
   InkLabels();
   return Structure_;
+}
+
+PictureDrawer BoardView::ShippedDrawer(const QImage& image, const std::string& file) const {
+  if (!pictures_.drawShipped || image.isNull()) return {};
+  // Only the picture the game shipped there: one of the player's own stays as it is.
+  const QImage shipped = pictures_.drawShipped(file, image.size());
+  if (shipped.isNull() || shipped.convertToFormat(QImage::Format_ARGB32) != image.convertToFormat(QImage::Format_ARGB32))
+    return {};
+  return [draw = pictures_.drawShipped, file](QSize pixels) { return draw(file, pixels); };
 }
 
 void BoardView::SetBackgroundFolder() {

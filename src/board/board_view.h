@@ -138,6 +138,9 @@ class BoardView : public QGraphicsView, public Table {
   // The faces and back of pictures_ with the deck of the preferences.
   void TakeCardArt(const Preferences& prefs);
   void SetBackgroundFolder();
+  // The drawing of a picture read from a file of Data/, to show it sharp at any size,
+  // where the file holds what the game shipped; none otherwise.
+  PictureDrawer ShippedDrawer(const QImage& image, const std::string& file) const;
 
   LayoutBase base_;
   BoardLayout layout_;
