@@ -62,9 +62,8 @@ MainWindow::MainWindow(QtPlatform& platform, const std::string& appPath, bool in
     : QMainWindow(parent),
       platform_(platform),
       // The view scales the board to the window, so the layout never needs the
-      // large-font adjustments.
-      base_(LayoutBaseFor(ScreenPixels().width() * kTwipsPerPixel, false)),
-      view_(new BoardView(base_, this)),
+      // large-font adjustments; it starts with the screen's and then suits the window.
+      view_(new BoardView(LayoutBaseFor(ScreenPixels().width() * kTwipsPerPixel, false), this)),
       bar_(new BoardStatusBar(this)),
       game_(*view_, platform),
       records_(game_),
@@ -350,7 +349,7 @@ void MainWindow::PointerOver(const QString& element, QPointF local) {
   }
   const int top = qFloor(view_->sceneRect().top());
   const bool show = (element.isEmpty() && local.y() < top + 5 && local.x() < view_->layout().board.width() - 100) ||
-                    element == "imgMenu" || (element == "imgTop" && local.y() < 82 && base_.Wide);
+                    element == "imgMenu" || (element == "imgTop" && local.y() < 82 && view_->Wide());
   if (!show) return;
   view_->ShowPanel(true);
   if (const auto sound = DirectSoundPath(DirectSound::MenuOpen, game_.prefs, game_.AppPath)) PlayFile(*sound);

@@ -122,7 +122,6 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost, p
   std::optional<WindowGeometry> CurrentGeometry() const;
 
   QtPlatform& platform_;
-  LayoutBase base_;
   BoardView* view_;
   BoardStatusBar* bar_;
   Game game_;

@@ -36,6 +36,10 @@ double FitScale(QSize room, QSize shown) {
                   static_cast<double>(room.height()) / shown.height());
 }
 
+bool NarrowSuits(QSize room, QSize narrowShown, QSize wideShown) {
+  return FitScale(room, narrowShown) > FitScale(room, wideShown);
+}
+
 bool LargeLogoShows(const QRectF& visible, const QRect& largeLogo) {
   // Half a board pixel of rounding at the window's edges.
   return visible.adjusted(-0.5, -0.5, 0.5, 0.5).contains(QRectF(largeLogo));

@@ -20,6 +20,11 @@ QRect ShownBoard(const BoardLayout& layout, const std::vector<QRect>& pictures =
 // The largest scale at which `shown` fits whole into `room`; 0 when either is empty.
 double FitScale(QSize room, QSize shown);
 
+// Whether the narrow board's layout suits a window with `room` for the board better than
+// the wide one: its board comes out larger there (at the same size the wide one keeps
+// its room beside the piles).
+bool NarrowSuits(QSize room, QSize narrowShown, QSize wideShown);
+
 // The large logo at its place shows whole in the `visible` part of the board; else the
 // small one stands there.
 bool LargeLogoShows(const QRectF& visible, const QRect& largeLogo);

@@ -107,6 +107,11 @@ void PictureItem::SetPicture(const QPixmap& picture, PictureDrawer drawer) {
   update();
 }
 
+void PictureItem::SetPlace(QRect place) {
+  place_ = place;
+  Reposition();
+}
+
 void PictureItem::Reposition() {
   if (!centred_) {
     setPos(place_.topLeft());

@@ -73,6 +73,7 @@ class PictureItem : public BoardItem {
  public:
   PictureItem(const QString& name, int index, QRect place, bool centred);
   void SetPicture(const QPixmap& picture, PictureDrawer drawer = {});
+  void SetPlace(QRect place);
   const QPixmap& picture() const { return picture_; }
   bool DrawnAfresh() const { return static_cast<bool>(drawer_); }
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;

@@ -133,6 +133,20 @@ std::vector<QRect> BoardScene::PictureReach() const {
   return reach;
 }
 
+void BoardScene::PlaceAll(const BoardLayout& layout) {
+  scene_.setSceneRect(QRectF(QPointF(0, 0), layout.board));
+  ArrangePiles(layout);
+  for (const PlacedElement& e : Elements(layout)) {
+    QGraphicsObject* item = Element(e.name, e.index);
+    if (auto* picture = dynamic_cast<PictureItem*>(item))
+      picture->SetPlace(e.rect);
+    else if (item && !dynamic_cast<CardItem*>(item))
+      item->setPos(e.rect.topLeft());
+  }
+  picPanel->SetPlace(QRect(layout.picPanel, QSize()));
+  imgTip->SetPlace(TipPointerRect(layout));
+}
+
 CardItem* BoardScene::Pile(PileRef pile) const {
   const int i = pile.index;
   switch (pile.kind) {

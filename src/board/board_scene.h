@@ -36,6 +36,9 @@ class BoardScene {
 
   // Piles back at their places, shown in the order they were made.
   void ArrangePiles(const BoardLayout& layout);
+  // Every element at its place in another layout of the board (the sizes are the same
+  // in every layout); the tutorial's pointer under a pile is placed when it shows.
+  void PlaceAll(const BoardLayout& layout);
   // The card pictures and the under-card picture keep their own drawing order above
   // every decoration.
   void BringToFront(CardItem* item);

@@ -4,6 +4,7 @@
 #include <QGraphicsProxyWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <algorithm>
 
 #include "board/appearance.h"
@@ -31,7 +32,11 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 }  // namespace
 
 BoardView::BoardView(const LayoutBase& base, QWidget* parent)
-    : QGraphicsView(parent), base_(base), layout_(LayOutBoard(base)), Structure_(kFirstStructure) {
+    : QGraphicsView(parent),
+      base_(base),
+      screenWide_(base.Wide),
+      layout_(LayOutBoard(base)),
+      Structure_(kFirstStructure) {
   setObjectName("picBoard");
   scene_ = std::make_unique<BoardScene>(layout_, cards_);
   mouse_ = std::make_unique<MousePlay>(*this);
@@ -127,6 +132,9 @@ void BoardView::MoveAlong(QGraphicsItem* item, const std::vector<QPoint>& path) 
   }
   const double frame = FrameSeconds(screen() ? screen()->refreshRate() : 0);
   const double start = game_->platform().Now();
+  // The path is in the layout's places: the layout stays while the picture moves.
+  moving_ = true;
+  const auto done = qScopeGuard([this] { moving_ = false; });
   for (size_t shown = 0; shown < path.size();) {
     game_->Pause(frame);
     // A close asked for meanwhile: every later wait returns at once, so finish now.
@@ -202,6 +210,7 @@ void BoardView::MarkWinningStock(int owner) {
 
 void BoardView::ClearBoard() {
   mouse_->Reset();
+  ChooseLayout();
   scene_->ArrangePiles(layout_);
   scene_->picSmoke->hide();
   for (int t = 1; t <= 8; ++t) {
@@ -453,6 +462,26 @@ void BoardView::drawBackground(QPainter* painter, const QRectF& rect) {
 
 void BoardView::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
+  ChooseLayout();
+  FitBoard();
+}
+
+void BoardView::ChooseLayout() {
+  auto baseFor = [&](bool wide) { return LayoutBaseFor(kNarrowScreenTwips + (wide ? 1 : 0), base_.LargeFonts); };
+  const std::vector<QRect> reach = scene_->PictureReach();
+  auto shown = [&](bool wide) { return ShownBoard(LayOutBoard(baseFor(wide)), reach).size(); };
+  // The narrow board never comes out smaller, so a narrow screen keeps it.
+  const bool wide = screenWide_ && !NarrowSuits(viewport()->size(), shown(false), shown(true));
+  const bool free = !moving_ && !mouse_->Captured() && (!game_ || game_->GameOver || game_->state.Turn == 0);
+  if (wide != base_.Wide && free) Relayout(baseFor(wide));
+}
+
+void BoardView::Relayout(const LayoutBase& base) {
+  base_ = base;
+  layout_ = LayOutBoard(base);
+  scene_->PlaceAll(layout_);
+  ApplyPileImages();
+  InkLabels();
   FitBoard();
 }
 

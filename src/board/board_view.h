@@ -89,6 +89,8 @@ class BoardView : public QGraphicsView, public Table {
   const BackgroundList& backgrounds() const { return backgrounds_; }
 
   const BoardLayout& layout() const { return layout_; }
+  // The wide board's layout is in use, not the narrow one.
+  bool Wide() const { return base_.Wide; }
   BoardScene& boardScene() { return *scene_; }
   BoardClock& clock() { return clock_; }
   // The element of that name (and index, for the arrays); null when there is none.
@@ -131,6 +133,11 @@ class BoardView : public QGraphicsView, public Table {
   void ApplyLabelStyles();
   // The board's shown part, pictures included, as large as the window allows.
   void FitBoard();
+  // The screen's layout, or the narrow one where its board comes out larger in the
+  // window, taken when the board is free: between games, with nothing moving. Otherwise
+  // the next clearing of the board takes it.
+  void ChooseLayout();
+  void Relayout(const LayoutBase& base);
   // The large logo where the window shows it whole, else the small one.
   void ShowLogoPicture();
   // Every board text in an ink that reads on the background and structure behind it.
@@ -143,6 +150,7 @@ class BoardView : public QGraphicsView, public Table {
   PictureDrawer ShippedDrawer(const QImage& image, const std::string& file) const;
 
   LayoutBase base_;
+  bool screenWide_;  // the screen's own board is the wide one
   BoardLayout layout_;
   CardPixmaps cards_;
   BoardPictures pictures_;
@@ -159,6 +167,7 @@ class BoardView : public QGraphicsView, public Table {
   std::string BackgroundName{kNoBackground};
   QColor matColour_;
   bool largeLogo_ = false;  // the preferences ask for the large logo
+  bool moving_ = false;     // a picture moves along a path
 };
 
 }  // namespace cv

@@ -21,6 +21,7 @@
 #include "app/program_folder.h"
 #include "app/quit_signals.h"
 #include "app/window_geometry.h"
+#include "board/board_fit.h"
 #include "board/board_view.h"
 #include "engine/invariants.h"
 #include "options/theme.h"
@@ -202,10 +203,12 @@ TEST_F(MainWindowTest, EveryThemeShowsTheWholeBoardAtEveryWindowSize) {
     }
     test::Shot(w, shot);
   };
-  // The window's first size on these screens, each less a desktop panel.
+  // The window's first size on these screens, each less a desktop panel, with the board
+  // the screen starts with.
   const int barHeight = w.statusBar()->sizeHint().height();
   auto firstStart = [&](QSize screen) {
-    return FirstWindowSize(screen - QSize(0, 40), view.sceneRect().toAlignedRect().size(), barHeight);
+    const BoardLayout start = LayOutBoard(LayoutBaseFor(screen.width() * 15, false));
+    return FirstWindowSize(screen - QSize(0, 40), ShownBoard(start, view.boardScene().PictureReach()).size(), barHeight);
   };
   const QSize screens[] = {{1440, 900}, {1280, 1024}, {1920, 1080}, {800, 600}};
   // The idle board at the start, with the logo and the deal button: the logo of the
@@ -216,6 +219,11 @@ TEST_F(MainWindowTest, EveryThemeShowsTheWholeBoardAtEveryWindowSize) {
     w.resize(size);
     expectWholeBoard(QString("idle-%1x%2").arg(size.width()).arg(size.height()));
     EXPECT_EQ(view.Element("imgLogo")->boundingRect().width(), logoWidth);
+  }
+  for (const QSize screen : screens) {
+    SCOPED_TRACE("first start on " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+    w.resize(firstStart(screen));
+    expectWholeBoard(QString("idle-first-%1x%2").arg(screen.width()).arg(screen.height()));
   }
   p.AnimSteps = 2;
   w.game().SpeedDelay = 0;

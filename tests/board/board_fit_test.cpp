@@ -49,6 +49,21 @@ TEST(ShownBoard, PicturesShowWholeFromTopToBottomAndAcrossAsFarAsTheBoardGoes) {
   for (const Case& c : cases) EXPECT_EQ(ShownBoard(l, {c.picture}), c.expected) << c.what;
 }
 
+TEST(NarrowSuits, OnlyWhereTheNarrowBoardComesOutLarger) {
+  const QSize narrow(800, 684), wide(910, 684);
+  struct Case {
+    QSize room;
+    bool narrowSuits;
+  } cases[] = {
+      {{800, 578}, false},    // the height sets both sizes
+      {{1920, 1058}, false},  // the same
+      {{800, 900}, true},     // the width sets them: 800 / 800 against 800 / 910
+      {{850, 700}, true},
+      {{0, 0}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NarrowSuits(c.room, narrow, wide), c.narrowSuits) << c.room.width() << "x" << c.room.height();
+}
+
 TEST(FitScale, TheTighterSideSetsTheScale) {
   struct Case {
     QSize room, shown;

@@ -548,6 +548,67 @@ TEST_F(BoardViewTest, AFlightFollowsItsPathAboveTheUnderCard) {
   EXPECT_EQ(source->pos().toPoint(), home);
 }
 
+// On a wide screen a window that gives the narrow board larger cards gets it, and the
+// wide board back when it no longer does: between games at once, in a game from the
+// next clearing of the board on, never while a card flies.
+TEST(BoardLayoutChoice, ANarrowWindowOnAWideScreenGetsTheNarrowBoardBetweenGames) {
+  App();
+  EventPlatform platform;
+  BoardView view{LayoutBaseFor(19200, false)};
+  Game game{view, platform};
+  view.SetGame(&game);
+  view.SetPictures(PlaceholderPictures());
+  game.prefs.AnimSteps = 10;
+  game.GameOver = true;
+  view.show();
+  // Every element at its place in the layout the board shows.
+  auto expectPlaced = [&](bool wide) {
+    EXPECT_EQ(view.Wide(), wide);
+    const BoardLayout expected = LayOutBoard(LayoutBaseFor(wide ? 19200 : 12000, false));
+    EXPECT_EQ(view.layout().board, expected.board);
+    for (const PlacedElement& e : Elements(expected)) {
+      const QGraphicsObject* item = view.Element(e.name, e.index);
+      ASSERT_NE(item, nullptr) << e.name;
+      if (dynamic_cast<const PictureItem*>(item)) continue;  // centred in their places
+      EXPECT_EQ(item->pos().toPoint(), e.rect.topLeft()) << e.name << " " << e.index;
+    }
+    EXPECT_EQ(view.Element("imgLogo")->pos().toPoint(), expected.imgLogo.topLeft());
+    EXPECT_EQ(view.Element("imgStairs")->pos().toPoint(), expected.imgStairs.topLeft());
+  };
+  const QSize narrowWindow(800, 900), wideWindow(1600, 700);
+  view.resize(wideWindow);
+  QApplication::processEvents();
+  expectPlaced(true);
+  view.resize(narrowWindow);
+  QApplication::processEvents();
+  expectPlaced(false);
+  EXPECT_GT(view.transform().m11() * CardW, 71 * 0.99);  // a card a board pixel to the pixel, or more
+
+  // In a game: the next game's clearing of the board changes it.
+  game.GameOver = false;
+  game.state.Turn = 1;
+  view.resize(wideWindow);
+  QApplication::processEvents();
+  expectPlaced(false);
+  game.ClearBoard();
+  expectPlaced(true);
+
+  // A flight keeps to the layout it started in, also between games.
+  game.GameOver = true;
+  std::vector<bool> wideInFlight;
+  platform.onPause = [&] {
+    if (wideInFlight.empty()) view.resize(narrowWindow);
+    QApplication::processEvents();
+    wideInFlight.push_back(view.Wide());
+  };
+  view.FlyCard(PileKind::Opponent, kReserve, PileKind::Tableau, 6, {UnderCard::Empty});
+  platform.onPause = nullptr;
+  ASSERT_FALSE(wideInFlight.empty());
+  EXPECT_EQ(wideInFlight, std::vector<bool>(wideInFlight.size(), true));
+  game.ClearBoard();
+  expectPlaced(false);
+}
+
 TEST_F(BoardViewTest, AFaceFlyingFromTheReserveHidesTheBackBelowItAtItsCorners) {
   // The computer plays its Reserve's top card while the card below is still face down.
   view.SetPictures(RoundedFacePictures());
