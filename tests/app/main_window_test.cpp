@@ -21,6 +21,7 @@
 #include "app/program_folder.h"
 #include "app/quit_signals.h"
 #include "app/window_geometry.h"
+#include "board/appearance.h"
 #include "board/board_fit.h"
 #include "board/board_view.h"
 #include "engine/invariants.h"
@@ -211,14 +212,17 @@ TEST_F(MainWindowTest, EveryThemeShowsTheWholeBoardAtEveryWindowSize) {
     return FirstWindowSize(screen - QSize(0, 40), ShownBoard(start, view.boardScene().PictureReach()).size(), barHeight);
   };
   const QSize screens[] = {{1440, 900}, {1280, 1024}, {1920, 1080}, {800, 600}};
-  // The idle board at the start, with the logo and the deal button: the logo of the
-  // screen (the large one on wide screens) where the window has room for it beside the
-  // board, else the small one.
-  const int screenLogo = view.layout().imgLogo.width();
-  for (const auto& [size, logoWidth] : {std::pair{QSize(800, 600), 165}, std::pair{QSize(1920, 1080), screenLogo}}) {
+  // The idle board at the start, with the logo and the deal button: the wide board's
+  // large logo where the window shows it whole beside the board (at 1920 x 1080 it does),
+  // else the small one.
+  for (const QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
     w.resize(size);
     expectWholeBoard(QString("idle-%1x%2").arg(size.width()).arg(size.height()));
-    EXPECT_EQ(view.Element("imgLogo")->boundingRect().width(), logoWidth);
+    const QRect large(view.layout().imgLogo.topLeft(), LogoSize(true));
+    const bool largeShows = view.viewport()->rect().adjusted(-1, -1, 1, 1).contains(view.mapFromScene(QRectF(large)).boundingRect());
+    EXPECT_TRUE(largeShows || size.width() < 1920);
+    EXPECT_EQ(view.Element("imgLogo")->boundingRect().width(), view.Wide() && largeShows ? 307 : 165);
   }
   for (const QSize screen : screens) {
     SCOPED_TRACE("first start on " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
