@@ -12,11 +12,11 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
+#include <QtMath>
 #include <QUrl>
 #include <QWindowStateChangeEvent>
 
 #include "board/art_pictures.h"
-#include "board/board_fit.h"
 #include "board/board_status_bar.h"
 #include "board/board_view.h"
 #include "board/menu_strip.h"
@@ -62,9 +62,8 @@ MainWindow::MainWindow(QtPlatform& platform, const std::string& appPath, bool in
     : QMainWindow(parent),
       platform_(platform),
       // The view scales the board to the window, so the layout never needs the
-      // large-font adjustments.
-      base_(LayoutBaseFor(ScreenPixels().width() * kTwipsPerPixel, false)),
-      view_(new BoardView(base_, this)),
+      // large-font adjustments; it starts with the screen's and then suits the window.
+      view_(new BoardView(LayoutBaseFor(ScreenPixels().width() * kTwipsPerPixel, false), this)),
       bar_(new BoardStatusBar(this)),
       game_(*view_, platform),
       records_(game_),
@@ -90,15 +89,17 @@ MainWindow::MainWindow(QtPlatform& platform, const std::string& appPath, bool in
   connect(view_, &BoardView::pointerOver, this, &MainWindow::PointerOver);
   connect(view_, &BoardView::pressedOn, this, &MainWindow::PressedOn);
   qApp->installEventFilter(this);
+  PlaceFirstWindow();
+}
+
+void MainWindow::PlaceFirstWindow() {
   // Until a stored place says otherwise: as large as sits well on the screen, centred,
   // with room for the whole board above the status bar.
-  const QSize board = ShownBoard(view_->layout()).size();
+  const QSize board = view_->sceneRect().toAlignedRect().size();
   const int barHeight = bar_->sizeHint().height();
   const QRect avail = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                       : QRect(0, 0, board.width(), board.height() + barHeight);
-  const double scale = std::max(1.0, std::min(avail.width() * 0.9 / board.width(), avail.height() * 0.85 / board.height()));
-  const QSize size(qRound(board.width() * scale), qRound(board.height() * scale) + barHeight);
-  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, avail));
+                                                       : QRect(QPoint(0, 0), board + QSize(0, barHeight));
+  setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, FirstWindowSize(avail.size(), board, barHeight), avail));
 }
 
 MainWindow::~MainWindow() {
@@ -203,19 +204,21 @@ bool MainWindow::StartUp() {
 }
 
 void MainWindow::OpenDoor() {
-  const ProgramRec program = DecodeProgramRec(records_.players.file().Read(11));
-  const QSize screen = ScreenPixels();
-  const WindowGeometry& w = program.window;
-  if (SensibleWindow(w, screen.width() * kTwipsPerPixel, screen.height() * kTwipsPerPixel)) {
-    setWindowState(Qt::WindowNoState);
-    setGeometry(w.left / kTwipsPerPixel, w.top / kTwipsPerPixel, w.width / kTwipsPerPixel, w.height / kTwipsPerPixel);
-  }
   SetUpSounds(game_.AppPath);
   view_->SetCardStyleLoader([this](const Preferences& p, BoardPictures& pictures) { LoadCardStyles(p, pictures); });
   view_->SetPictures(PicturesFromArt(store_));
   game_.SpeedDelay = SpeedSeconds(game_.prefs.SpeedIndex);
   view_->ApplyPreferences(game_.prefs);
   view_->ApplyPileImages();
+  const ProgramRec program = DecodeProgramRec(records_.players.file().Read(11));
+  const QSize screen = ScreenPixels();
+  const WindowGeometry& w = program.window;
+  if (SensibleWindow(w, screen.width() * kTwipsPerPixel, screen.height() * kTwipsPerPixel)) {
+    setWindowState(Qt::WindowNoState);
+    setGeometry(w.left / kTwipsPerPixel, w.top / kTwipsPerPixel, w.width / kTwipsPerPixel, w.height / kTwipsPerPixel);
+  } else {
+    PlaceFirstWindow();  // now that the structure's pictures tell how far the board reaches
+  }
   game_.GameOver = true;
 }
 
@@ -344,9 +347,9 @@ void MainWindow::PointerOver(const QString& element, QPointF local) {
     if (element == "picPanel" && menu_ && (local.x() < 10 || local.y() < 23)) menu_->close();
     return;
   }
-  const int top = ShownBoard(view_->layout()).top();
+  const int top = qFloor(view_->sceneRect().top());
   const bool show = (element.isEmpty() && local.y() < top + 5 && local.x() < view_->layout().board.width() - 100) ||
-                    element == "imgMenu" || (element == "imgTop" && local.y() < 82 && base_.Wide);
+                    element == "imgMenu" || (element == "imgTop" && local.y() < 82 && view_->Wide());
   if (!show) return;
   view_->ShowPanel(true);
   if (const auto sound = DirectSoundPath(DirectSound::MenuOpen, game_.prefs, game_.AppPath)) PlayFile(*sound);

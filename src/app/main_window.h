@@ -107,6 +107,7 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost, p
   // temporary files deleted. Always false, the result of the start.
   bool QuitDuringStart();
   void OpenDoor();
+  void PlaceFirstWindow();
   void ExitLeft(int mode);
   void CleanUpStuff();
   void CloseOtherWindows();
@@ -121,7 +122,6 @@ class MainWindow : public QMainWindow, public CommandHost, public OptionsHost, p
   std::optional<WindowGeometry> CurrentGeometry() const;
 
   QtPlatform& platform_;
-  LayoutBase base_;
   BoardView* view_;
   BoardStatusBar* bar_;
   Game game_;

@@ -1,4 +1,6 @@
 #pragma once
+#include <QSize>
+
 #include "records/player_rec.h"
 
 namespace cv {
@@ -10,5 +12,10 @@ constexpr int kTwipsPerPixel = 15;
 // 8001 <= height <= screen height, 11000 < width <= screen width, 0 <= top < half the
 // screen height, left >= 0 and left + width <= screen width.
 bool SensibleWindow(const WindowGeometry& w, int screenW, int screenH);
+
+// The window at the first start, before any place is stored: the shown board with the
+// status bar under it, as large as sits well in the screen's `available` area and never
+// smaller than one board pixel to the pixel.
+QSize FirstWindowSize(QSize available, QSize board, int barHeight);
 
 }  // namespace cv

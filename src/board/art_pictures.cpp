@@ -1,5 +1,9 @@
 #include "board/art_pictures.h"
 
+#include <memory>
+#include <utility>
+
+#include "board/appearance.h"
 #include "cardart/art.h"
 #include "cardart/card_drawing.h"
 
@@ -20,6 +24,17 @@ BoardPictures PicturesFromArt(const PictureStore& store) {
       {"imgOReserve", QImage(art::CaptionOReserve)},     {"imgOWaste", QImage(art::CaptionOWaste)},
       {"imglblTableauL", QImage(art::CaptionTableauLeft)}, {"imglblTableauR", QImage(art::CaptionTableauRight)},
       {"imglblCenters", QImage(art::CaptionCenters)},
+  };
+  p.drawCaption = [](std::string_view element, QSize pixels) { return DrawCaption(element, pixels); };
+  p.drawShipped = [drawing = std::make_shared<StructureDrawing>()](std::string_view file, QSize pixels) -> QImage {
+    const std::pair<StructureSlot, StructurePiece> pieces[] = {
+        {StructureSlot::Column0, StructurePiece::Column},
+        {StructureSlot::Stairs, StructurePiece::Stairs},
+        {StructureSlot::Top, StructurePiece::Top}};
+    for (int n = kFirstStructure; n <= kLastStructure; ++n)
+      for (const auto& [slot, piece] : pieces)
+        if (StructureFile(n, slot) == file) return drawing->Draw(n, piece, pixels);
+    return {};
   };
   return p;
 }

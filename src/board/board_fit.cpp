@@ -4,10 +4,10 @@
 
 namespace cv {
 
-QRect ShownBoard(const BoardLayout& layout) {
+QRect ShownBoard(const BoardLayout& layout, const std::vector<QRect>& pictures) {
   const QRect board(QPoint(0, 0), layout.board);
   // Only upwards: the roof's overhang at the sides is meant to run off the window.
-  const int top = std::min(board.top(), layout.imgTop.top());
+  int top = std::min(board.top(), layout.imgTop.top());
   // The wide board's right-hand strip holds nothing but the end of the large logo, shown
   // only between games; it is left off so that the cards come out larger in a narrow
   // window, and the logo takes its small picture there (LargeLogoShows). The margin on
@@ -19,13 +19,25 @@ QRect ShownBoard(const BoardLayout& layout) {
     right = std::max(right, e.rect.right());
   }
   right = std::min(board.right(), right + std::max(0, left));
-  return QRect(QPoint(board.left(), top), QPoint(right, board.bottom()));
+  int bottom = board.bottom();
+  // The roof's and the stairs' overhang beyond the board's sides runs off the window.
+  for (const QRect& p : pictures) {
+    if (p.isEmpty()) continue;
+    top = std::min(top, p.top());
+    bottom = std::max(bottom, p.bottom());
+    right = std::max(right, std::min(board.right(), p.right()));
+  }
+  return QRect(QPoint(board.left(), top), QPoint(right, bottom));
 }
 
 double FitScale(QSize room, QSize shown) {
   if (room.isEmpty() || shown.isEmpty()) return 0;
   return std::min(static_cast<double>(room.width()) / shown.width(),
                   static_cast<double>(room.height()) / shown.height());
+}
+
+bool NarrowSuits(QSize room, QSize narrowShown, QSize wideShown) {
+  return FitScale(room, narrowShown) > FitScale(room, wideShown);
 }
 
 bool LargeLogoShows(const QRectF& visible, const QRect& largeLogo) {

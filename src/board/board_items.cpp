@@ -10,6 +10,19 @@
 #include "board/text_fit.h"
 
 namespace cv {
+namespace {
+
+// Puts a picture made for the screen pixels an item covers there as it is.
+void PaintPixelForPixel(QPainter* painter, const QPixmap& picture) {
+  const QTransform device = painter->deviceTransform();
+  const QPoint at = device.map(QPointF(0, 0)).toPoint();
+  painter->save();
+  painter->setWorldTransform(device.inverted() * painter->worldTransform());
+  painter->drawPixmap(at, picture);
+  painter->restore();
+}
+
+}  // namespace
 
 BoardItem::BoardItem(const QString& name, int index, QSize size) : size_(size) {
   setObjectName(name);
@@ -76,12 +89,7 @@ void CardItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
   }
   // The picture is drawn at the screen pixels the card covers and put there as it is:
   // nothing is stretched, so edges and corner indices stay sharp at any window size.
-  const QPixmap picture = pictures_.Picture(shows_, card_, ShownPixels(size_, device.m11(), device.m22()));
-  const QPoint at = device.map(QPointF(0, 0)).toPoint();
-  painter->save();
-  painter->setWorldTransform(device.inverted() * painter->worldTransform());
-  painter->drawPixmap(at, picture);
-  painter->restore();
+  PaintPixelForPixel(painter, pictures_.Picture(shows_, card_, ShownPixels(size_, device.m11(), device.m22())));
 }
 
 PictureItem::PictureItem(const QString& name, int index, QRect place, bool centred)
@@ -89,11 +97,19 @@ PictureItem::PictureItem(const QString& name, int index, QRect place, bool centr
   Reposition();
 }
 
-void PictureItem::SetPicture(const QPixmap& picture) {
+void PictureItem::SetPicture(const QPixmap& picture, PictureDrawer drawer) {
   picture_ = picture;
+  drawer_ = std::move(drawer);
+  drawn_ = QPixmap();
+  drawnPixels_ = QSize();
   SetSize(picture.size());
   Reposition();
   update();
+}
+
+void PictureItem::SetPlace(QRect place) {
+  place_ = place;
+  Reposition();
 }
 
 void PictureItem::Reposition() {
@@ -106,7 +122,23 @@ void PictureItem::Reposition() {
 }
 
 void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
-  painter->drawPixmap(0, 0, picture_);
+  const QTransform device = painter->deviceTransform();
+  const QSize pixels = ShownPixels(size_, device.m11(), device.m22());
+  // A turned view has no pixel grid to keep to, and at one screen pixel a board pixel
+  // the picture is already what a fresh drawing would give.
+  if (!drawer_ || device.type() > QTransform::TxScale || pixels == size_) {
+    painter->drawPixmap(0, 0, picture_);
+    return;
+  }
+  if (pixels != drawnPixels_) {
+    const QImage drawn = drawer_(pixels);
+    drawn_ = drawn.size() == pixels ? QPixmap::fromImage(drawn) : QPixmap();
+    drawnPixels_ = pixels;
+  }
+  if (drawn_.isNull())
+    painter->drawPixmap(0, 0, picture_);
+  else
+    PaintPixelForPixel(painter, drawn_);
 }
 
 LabelItem::LabelItem(const QString& name, int index, QSize size, Qt::Alignment align)

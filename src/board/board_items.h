@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QRegion>
 #include <QString>
+#include <functional>
 
 #include "board/card_pixmaps.h"
 #include "board/text_ink.h"
@@ -62,18 +63,27 @@ class CardItem : public BoardItem {
   Card card_ = 0;
 };
 
+// Draws a picture afresh at a size in screen pixels; a null image where it cannot.
+using PictureDrawer = std::function<QImage(QSize pixels)>;
+
 // A picture at its own size, standing at the top-left corner of its place on the
-// board or centred in it.
+// board or centred in it. With a drawer it is drawn afresh at the screen pixels it
+// covers, kept for one size at a time, instead of stretched.
 class PictureItem : public BoardItem {
  public:
   PictureItem(const QString& name, int index, QRect place, bool centred);
-  void SetPicture(const QPixmap& picture);
+  void SetPicture(const QPixmap& picture, PictureDrawer drawer = {});
+  void SetPlace(QRect place);
   const QPixmap& picture() const { return picture_; }
+  bool DrawnAfresh() const { return static_cast<bool>(drawer_); }
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  private:
   void Reposition();
   QPixmap picture_;
+  PictureDrawer drawer_;
+  QPixmap drawn_;  // the picture drawn afresh at drawnPixels_
+  QSize drawnPixels_;
   QRect place_;
   bool centred_;
 };

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/cards.h"
 #include "options/preferences.h"
@@ -17,6 +18,10 @@ enum class CardPicture { Face, Back, EmptyGreyDotted, EmptyTanTextured };
 // Draws a card picture afresh at a size in screen pixels; a null image where it cannot,
 // and the board then scales the 71 x 96 picture instead.
 using CardDrawer = std::function<QImage(CardPicture what, Card card, QSize pixels)>;
+// Draws a caption picture (by its element's name) or a picture the game ships in its
+// folder (by its file name under Data/, a structure's "1002s.dat") afresh at a size in
+// screen pixels; a null image for one it does not draw.
+using NamedDrawer = std::function<QImage(std::string_view name, QSize pixels)>;
 
 struct BoardPictures {
   QImage faceSheet;             // 927 x 394: values across, suits down
@@ -30,6 +35,8 @@ struct BoardPictures {
   // Caption pictures by element name, imgPStock .. imglblCenters.
   std::map<std::string, QImage, std::less<>> captions;
   CardDrawer drawCard;  // the faces, back and empty piles above at any size
+  NamedDrawer drawCaption;
+  NamedDrawer drawShipped;
 };
 
 // Puts the faces and the back of a player's styles into the pictures: the card-art

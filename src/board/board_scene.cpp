@@ -124,6 +124,29 @@ void BoardScene::ArrangePiles(const BoardLayout& layout) {
   }
 }
 
+std::vector<QRect> BoardScene::PictureReach() const {
+  std::vector<PictureItem*> pictures = captions;
+  pictures.insert(pictures.end(), imgCol.begin(), imgCol.end());
+  pictures.insert(pictures.end(), {imgStairs, imgTop, ImgTurn1, ImgTurn2, imgMenu});
+  std::vector<QRect> reach;
+  for (const PictureItem* item : pictures) reach.push_back(QRect(item->pos().toPoint(), item->Size()));
+  return reach;
+}
+
+void BoardScene::PlaceAll(const BoardLayout& layout) {
+  scene_.setSceneRect(QRectF(QPointF(0, 0), layout.board));
+  ArrangePiles(layout);
+  for (const PlacedElement& e : Elements(layout)) {
+    QGraphicsObject* item = Element(e.name, e.index);
+    if (auto* picture = dynamic_cast<PictureItem*>(item))
+      picture->SetPlace(e.rect);
+    else if (item && !dynamic_cast<CardItem*>(item))
+      item->setPos(e.rect.topLeft());
+  }
+  picPanel->SetPlace(QRect(layout.picPanel, QSize()));
+  imgTip->SetPlace(TipPointerRect(layout));
+}
+
 CardItem* BoardScene::Pile(PileRef pile) const {
   const int i = pile.index;
   switch (pile.kind) {

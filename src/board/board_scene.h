@@ -29,8 +29,16 @@ class BoardScene {
   // The element of that name (and index, for the arrays); null when there is none.
   QGraphicsObject* Element(std::string_view name, int index = -1) const;
 
+  // Where the board's pictures reach with what they show now, hidden ones included (the
+  // logo, which follows the room the window gives, the menu strip and the tutorial's
+  // pointers aside).
+  std::vector<QRect> PictureReach() const;
+
   // Piles back at their places, shown in the order they were made.
   void ArrangePiles(const BoardLayout& layout);
+  // Every element at its place in another layout of the board (the sizes are the same
+  // in every layout); the tutorial's pointer under a pile is placed when it shows.
+  void PlaceAll(const BoardLayout& layout);
   // The card pictures and the under-card picture keep their own drawing order above
   // every decoration.
   void BringToFront(CardItem* item);

@@ -4,6 +4,7 @@
 #include <QGraphicsProxyWidget>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <algorithm>
 
 #include "board/appearance.h"
@@ -31,7 +32,11 @@ QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cas
 }  // namespace
 
 BoardView::BoardView(const LayoutBase& base, QWidget* parent)
-    : QGraphicsView(parent), base_(base), layout_(LayOutBoard(base)), Structure_(kFirstStructure) {
+    : QGraphicsView(parent),
+      base_(base),
+      screenWide_(base.Wide),
+      layout_(LayOutBoard(base)),
+      Structure_(kFirstStructure) {
   setObjectName("picBoard");
   scene_ = std::make_unique<BoardScene>(layout_, cards_);
   mouse_ = std::make_unique<MousePlay>(*this);
@@ -66,8 +71,11 @@ void BoardView::SetPictures(const BoardPictures& pictures) {
   pictures_ = pictures;
   TakeCardArt(game_ ? game_->prefs : Preferences{});
   for (PictureItem* caption : scene_->captions) {
-    const auto it = pictures_.captions.find(caption->objectName().toStdString());
-    caption->SetPicture(it == pictures_.captions.end() ? QPixmap() : QPixmap::fromImage(it->second));
+    const std::string name = caption->objectName().toStdString();
+    const auto it = pictures_.captions.find(name);
+    PictureDrawer sharp;
+    if (pictures_.drawCaption) sharp = [draw = pictures_.drawCaption, name](QSize pixels) { return draw(name, pixels); };
+    caption->SetPicture(it == pictures_.captions.end() ? QPixmap() : QPixmap::fromImage(it->second), sharp);
   }
   scene_->ImgTurn1->SetPicture(QPixmap::fromImage(pictures_.turn[0]));
   scene_->ImgTurn2->SetPicture(QPixmap::fromImage(pictures_.turn[1]));
@@ -75,6 +83,7 @@ void BoardView::SetPictures(const BoardPictures& pictures) {
   scene_->imgTip->SetPicture(QPixmap::fromImage(pictures_.tip[0].mirrored(true, false)));
   scene_->imgTipUp->SetPicture(QPixmap::fromImage(pictures_.tip[1]));
   ApplyPileImages();
+  FitBoard();
 }
 
 // ---- What the game shows
@@ -123,6 +132,9 @@ void BoardView::MoveAlong(QGraphicsItem* item, const std::vector<QPoint>& path) 
   }
   const double frame = FrameSeconds(screen() ? screen()->refreshRate() : 0);
   const double start = game_->platform().Now();
+  // The path is in the layout's places: the layout stays while the picture moves.
+  moving_ = true;
+  const auto done = qScopeGuard([this] { moving_ = false; });
   for (size_t shown = 0; shown < path.size();) {
     game_->Pause(frame);
     // A close asked for meanwhile: every later wait returns at once, so finish now.
@@ -198,6 +210,7 @@ void BoardView::MarkWinningStock(int owner) {
 
 void BoardView::ClearBoard() {
   mouse_->Reset();
+  ChooseLayout();
   scene_->ArrangePiles(layout_);
   scene_->picSmoke->hide();
   for (int t = 1; t <= 8; ++t) {
@@ -363,20 +376,24 @@ int BoardView::ChangeStructure(int value) {
   // The four columns share one file: decode it once.
   std::string lastFile;
   QPixmap lastPicture;
+  PictureDrawer lastSharp;
   auto load = [&](StructureSlot slot, const std::string& file) {
     if (file != lastFile) {
       lastFile = file;
-      lastPicture = QPixmap::fromImage(QImage(data + QString::fromStdString(file)));
+      const QImage image(data + QString::fromStdString(file));
+      lastPicture = QPixmap::fromImage(image);
+      lastSharp = ShippedDrawer(image, file);
     }
     if (lastPicture.isNull()) return false;
     switch (slot) {
-      case StructureSlot::Stairs: scene_->imgStairs->SetPicture(lastPicture); break;
-      case StructureSlot::Top: scene_->imgTop->SetPicture(lastPicture); break;
-      default: scene_->imgCol[static_cast<int>(slot)]->SetPicture(lastPicture); break;
+      case StructureSlot::Stairs: scene_->imgStairs->SetPicture(lastPicture, lastSharp); break;
+      case StructureSlot::Top: scene_->imgTop->SetPicture(lastPicture, lastSharp); break;
+      default: scene_->imgCol[static_cast<int>(slot)]->SetPicture(lastPicture, lastSharp); break;
     }
     return true;
   };
   Structure_ = cv::SetStructure(Structure_, value, load);
+  FitBoard();
   const LabelStyle counts = TableauCountStyle(Structure_);
   for (int t = 1; t <= 8; ++t) {
     scene_->lblTabCnt[t]->SetFont(BoardFont(counts.pointSize));
@@ -384,6 +401,15 @@ int BoardView::ChangeStructure(int value) {
   }
   InkLabels();
   return Structure_;
+}
+
+PictureDrawer BoardView::ShippedDrawer(const QImage& image, const std::string& file) const {
+  if (!pictures_.drawShipped || image.isNull()) return {};
+  // Only the picture the game shipped there: one of the player's own stays as it is.
+  const QImage shipped = pictures_.drawShipped(file, image.size());
+  if (shipped.isNull() || shipped.convertToFormat(QImage::Format_ARGB32) != image.convertToFormat(QImage::Format_ARGB32))
+    return {};
+  return [draw = pictures_.drawShipped, file](QSize pixels) { return draw(file, pixels); };
 }
 
 void BoardView::SetBackgroundFolder() {
@@ -436,6 +462,31 @@ void BoardView::drawBackground(QPainter* painter, const QRectF& rect) {
 
 void BoardView::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
+  ChooseLayout();
+  FitBoard();
+}
+
+void BoardView::ChooseLayout() {
+  auto baseFor = [&](bool wide) { return LayoutBaseFor(kNarrowScreenTwips + (wide ? 1 : 0), base_.LargeFonts); };
+  const std::vector<QRect> reach = scene_->PictureReach();
+  auto shown = [&](bool wide) { return ShownBoard(LayOutBoard(baseFor(wide)), reach).size(); };
+  // The narrow board never comes out smaller, so a narrow screen keeps it.
+  const bool wide = screenWide_ && !NarrowSuits(viewport()->size(), shown(false), shown(true));
+  const bool free = !moving_ && !mouse_->Captured() && (!game_ || game_->GameOver || game_->state.Turn == 0);
+  if (wide != base_.Wide && free) Relayout(baseFor(wide));
+}
+
+void BoardView::Relayout(const LayoutBase& base) {
+  base_ = base;
+  layout_ = LayOutBoard(base);
+  scene_->PlaceAll(layout_);
+  ApplyPileImages();
+  InkLabels();
+  FitBoard();
+}
+
+void BoardView::FitBoard() {
+  setSceneRect(ShownBoard(layout_, scene_->PictureReach()));
   const double scale = FitScale(viewport()->size(), sceneRect().size().toSize());
   if (scale > 0) setTransform(QTransform::fromScale(scale, scale));
   ShowLogoPicture();

@@ -89,6 +89,8 @@ class BoardView : public QGraphicsView, public Table {
   const BackgroundList& backgrounds() const { return backgrounds_; }
 
   const BoardLayout& layout() const { return layout_; }
+  // The wide board's layout is in use, not the narrow one.
+  bool Wide() const { return base_.Wide; }
   BoardScene& boardScene() { return *scene_; }
   BoardClock& clock() { return clock_; }
   // The element of that name (and index, for the arrays); null when there is none.
@@ -129,6 +131,13 @@ class BoardView : public QGraphicsView, public Table {
   // The topmost named element under the pointer, null for the bare board.
   QGraphicsObject* ElementAt(QPoint viewPos) const;
   void ApplyLabelStyles();
+  // The board's shown part, pictures included, as large as the window allows.
+  void FitBoard();
+  // The screen's layout, or the narrow one where its board comes out larger in the
+  // window, taken when the board is free: between games, with nothing moving. Otherwise
+  // the next clearing of the board takes it.
+  void ChooseLayout();
+  void Relayout(const LayoutBase& base);
   // The large logo where the window shows it whole, else the small one.
   void ShowLogoPicture();
   // Every board text in an ink that reads on the background and structure behind it.
@@ -136,8 +145,12 @@ class BoardView : public QGraphicsView, public Table {
   // The faces and back of pictures_ with the deck of the preferences.
   void TakeCardArt(const Preferences& prefs);
   void SetBackgroundFolder();
+  // The drawing of a picture read from a file of Data/, to show it sharp at any size,
+  // where the file holds what the game shipped; none otherwise.
+  PictureDrawer ShippedDrawer(const QImage& image, const std::string& file) const;
 
   LayoutBase base_;
+  bool screenWide_;  // the screen's own board is the wide one
   BoardLayout layout_;
   CardPixmaps cards_;
   BoardPictures pictures_;
@@ -154,6 +167,7 @@ class BoardView : public QGraphicsView, public Table {
   std::string BackgroundName{kNoBackground};
   QColor matColour_;
   bool largeLogo_ = false;  // the preferences ask for the large logo
+  bool moving_ = false;     // a picture moves along a path
 };
 
 }  // namespace cv

@@ -19,7 +19,7 @@ constexpr int kBoardHeight = 560;
 }  // namespace
 
 LayoutBase LayoutBaseFor(int ScreenW, bool LargeFonts) {
-  const bool wide = ScreenW > 12000;
+  const bool wide = ScreenW > kNarrowScreenTwips;
   return wide ? LayoutBase{350, 40, 30, true, LargeFonts} : LayoutBase{296, 20, 0, false, LargeFonts};
 }
 

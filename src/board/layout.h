@@ -23,7 +23,9 @@ struct LayoutBase {
   bool LargeFonts = false;  // the display does not run at 96 dots per inch
 };
 
-// ScreenW is the screen width in twips (15 to the pixel at 96 dots per inch).
+// ScreenW is the screen width in twips (15 to the pixel at 96 dots per inch); up to
+// kNarrowScreenTwips (800 pixels) the board is the narrow one.
+inline constexpr int kNarrowScreenTwips = 12000;
 LayoutBase LayoutBaseFor(int ScreenW, bool LargeFonts);
 
 // The board's elements by their names; arrays are indexed as the names are (position 0

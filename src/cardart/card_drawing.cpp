@@ -1,8 +1,11 @@
 #include "cardart/card_drawing.h"
 
+#include <map>
+
 #include "artgen/backs.h"
 #include "artgen/board_art.h"
 #include "artgen/faces.h"
+#include "artgen/structures.h"
 
 namespace cv {
 
@@ -25,6 +28,31 @@ QImage DrawCardBack(int16_t backStyle, QSize size) {
 
 QImage DrawEmptyPile(bool wood, QSize size) {
   return size.isEmpty() ? QImage() : artgen::DrawEmptyPile(wood, false, size);
+}
+
+struct StructureDrawing::Materials {
+  std::map<int, artgen::StructureMaterial> byStructure;
+};
+
+StructureDrawing::StructureDrawing() : materials_(std::make_unique<Materials>()) {}
+StructureDrawing::~StructureDrawing() = default;
+
+QImage StructureDrawing::Draw(int structure, StructurePiece piece, QSize size) {
+  if (structure < 1001 || structure > 1004 || size.isEmpty()) return {};
+  const artgen::StructurePart part = piece == StructurePiece::Column   ? artgen::StructurePart::Column
+                                     : piece == StructurePiece::Stairs ? artgen::StructurePart::Stairs
+                                                                       : artgen::StructurePart::Top;
+  auto it = materials_->byStructure.find(structure);
+  if (it == materials_->byStructure.end())
+    it = materials_->byStructure.emplace(structure, artgen::MaterialOf(structure)).first;
+  return artgen::DrawStructure(it->second, structure, part, size);
+}
+
+QImage DrawCaption(std::string_view element, QSize size) {
+  if (size.isEmpty()) return {};
+  for (const artgen::CaptionPlate& plate : artgen::kCaptionPlates)
+    if (element == plate.element) return artgen::DrawCaption(plate, size);
+  return {};
 }
 
 }  // namespace cv

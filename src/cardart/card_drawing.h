@@ -1,9 +1,11 @@
 #pragma once
-// Card pictures drawn afresh at any size by the same drawing that made the 71 x 96
-// pictures, so a card shown larger stays sharp and looks the same.
+// Card and board pictures drawn afresh at any size by the same drawing that made the
+// shipped pictures, so a picture shown larger stays sharp and looks the same.
 #include <QImage>
 #include <QSize>
 #include <cstdint>
+#include <memory>
+#include <string_view>
 
 #include "engine/cards.h"
 
@@ -17,5 +19,25 @@ QImage DrawCardFace(int16_t faceStyle, Card card, QSize size);
 QImage DrawCardBack(int16_t backStyle, QSize size);
 // The card-sized empty-pile picture: tan textured ("Wood") or grey dotted ("Metal").
 QImage DrawEmptyPile(bool wood, QSize size);
+
+// The pieces of the structures 1001..1004 as shipped in their ".dat" files. What each
+// structure is built of is made once and kept, since that takes most of the time.
+enum class StructurePiece { Column, Stairs, Top };
+class StructureDrawing {
+ public:
+  StructureDrawing();
+  ~StructureDrawing();
+  StructureDrawing(const StructureDrawing&) = delete;
+  StructureDrawing& operator=(const StructureDrawing&) = delete;
+  // A null image for another structure.
+  QImage Draw(int structure, StructurePiece piece, QSize size);
+
+ private:
+  struct Materials;
+  std::unique_ptr<Materials> materials_;
+};
+// The caption plate a board element shows (imgPStock .. imglblCenters); a null image for
+// another element.
+QImage DrawCaption(std::string_view element, QSize size);
 
 }  // namespace cv

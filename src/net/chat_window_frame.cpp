@@ -109,6 +109,8 @@ void ChatWindow::BuildControls() {
     imgPin_[i]->setPixmap(PinPicture(i == 0));
     imgPin_[i]->hide();
   }
+  // The pin shows from the start: the window may be shown before it is first opened.
+  cmdOnTop_->setIcon(QIcon(imgPin_[0]->pixmap()));
 
   picture1_ = Named(new QWidget(this), "Picture1");
   Place(picture1_, {800, 2700, 6150, 375}, 0);

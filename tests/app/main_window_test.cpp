@@ -10,7 +10,9 @@
 #include <QKeyEvent>
 #include <QLockFile>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,9 @@
 
 #include "app/program_folder.h"
 #include "app/quit_signals.h"
+#include "app/window_geometry.h"
+#include "board/appearance.h"
+#include "board/board_fit.h"
 #include "board/board_view.h"
 #include "engine/invariants.h"
 #include "options/theme.h"
@@ -171,10 +176,11 @@ TEST_F(MainWindowTest, TheChatWindowShowsTheOpponentsPictureAndTheSlapsHeReceive
   w.close();
 }
 
-// Each card style's theme in the window sizes players use, mid game: the theme's own
-// structure and shipped background come up, and the whole board shows above the status
-// bar. With CORVALLE_SHOTS set the boards are saved to be looked at (run it also with
-// QT_SCALE_FACTOR=2 and a large offscreen screen for the high-density look).
+// Each card style's theme in the window sizes players use, mid game, and in the size the
+// window first comes up in on common screens: the theme's own structure and shipped
+// background come up, and the whole board shows above the status bar, every picture as
+// far as it is drawn. With CORVALLE_SHOTS set the boards are saved to be looked at (run
+// it also with QT_SCALE_FACTOR=2 and a large offscreen screen for the high-density look).
 TEST_F(MainWindowTest, EveryThemeShowsTheWholeBoardAtEveryWindowSize) {
   MainWindow w(platform, home.path, false);
   w.cardArtDir = CVDATA_DIR;
@@ -184,23 +190,44 @@ TEST_F(MainWindowTest, EveryThemeShowsTheWholeBoardAtEveryWindowSize) {
   auto expectWholeBoard = [&](const QString& shot) {
     QApplication::processEvents();
     const QRect room = view.viewport()->rect().adjusted(-1, -1, 1, 1);  // a pixel of rounding
+    const int boardW = view.layout().board.width();
     for (const PlacedElement& e : Elements(view.layout())) {
-      if (e.name == "imgTop") continue;  // the roof may overhang at the sides
-      // The logo's picture follows the room the window gives it.
-      const QRectF place = e.name == "imgLogo" ? view.Element("imgLogo")->sceneBoundingRect() : QRectF(e.rect);
+      // A picture shows as far as it is drawn, which may be beyond its place; the roof
+      // and the stairs overhang the board's sides and may run off there.
+      const auto* picture = dynamic_cast<const PictureItem*>(view.Element(e.name, e.index));
+      QRectF place = picture ? picture->sceneBoundingRect() : QRectF(e.rect);
+      place.setLeft(std::max(0.0, place.left()));
+      place.setRight(std::min<qreal>(boardW, place.right()));
       const QRect shown = view.mapFromScene(place).boundingRect();
-      EXPECT_TRUE(room.contains(shown)) << e.name << " " << e.index;
+      EXPECT_TRUE(room.contains(shown)) << e.name << " " << e.index << ": " << shown.y() << "+" << shown.height()
+                                        << " in " << room.height();
     }
     test::Shot(w, shot);
   };
-  // The idle board at the start, with the logo and the deal button: the logo of the
-  // screen (the large one on wide screens) where the window has room for it beside the
-  // board, else the small one.
-  const int screenLogo = view.layout().imgLogo.width();
-  for (const auto& [size, logoWidth] : {std::pair{QSize(800, 600), 165}, std::pair{QSize(1920, 1080), screenLogo}}) {
+  // The window's first size on these screens, each less a desktop panel, with the board
+  // the screen starts with.
+  const int barHeight = w.statusBar()->sizeHint().height();
+  auto firstStart = [&](QSize screen) {
+    const BoardLayout start = LayOutBoard(LayoutBaseFor(screen.width() * 15, false));
+    return FirstWindowSize(screen - QSize(0, 40), ShownBoard(start, view.boardScene().PictureReach()).size(), barHeight);
+  };
+  const QSize screens[] = {{1440, 900}, {1280, 1024}, {1920, 1080}, {800, 600}};
+  // The idle board at the start, with the logo and the deal button: the wide board's
+  // large logo where the window shows it whole beside the board (at 1920 x 1080 it does),
+  // else the small one.
+  for (const QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
+    SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
     w.resize(size);
     expectWholeBoard(QString("idle-%1x%2").arg(size.width()).arg(size.height()));
-    EXPECT_EQ(view.Element("imgLogo")->boundingRect().width(), logoWidth);
+    const QRect large(view.layout().imgLogo.topLeft(), LogoSize(true));
+    const bool largeShows = view.viewport()->rect().adjusted(-1, -1, 1, 1).contains(view.mapFromScene(QRectF(large)).boundingRect());
+    EXPECT_TRUE(largeShows || size.width() < 1920);
+    EXPECT_EQ(view.Element("imgLogo")->boundingRect().width(), view.Wide() && largeShows ? 307 : 165);
+  }
+  for (const QSize screen : screens) {
+    SCOPED_TRACE("first start on " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+    w.resize(firstStart(screen));
+    expectWholeBoard(QString("idle-first-%1x%2").arg(screen.width()).arg(screen.height()));
   }
   p.AnimSteps = 2;
   w.game().SpeedDelay = 0;
@@ -224,6 +251,11 @@ TEST_F(MainWindowTest, EveryThemeShowsTheWholeBoardAtEveryWindowSize) {
       SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
       w.resize(size);
       expectWholeBoard(QString("theme%1-%2x%3").arg(face).arg(size.width()).arg(size.height()));
+    }
+    for (const QSize screen : screens) {
+      SCOPED_TRACE("first start on " + std::to_string(screen.width()) + "x" + std::to_string(screen.height()));
+      w.resize(firstStart(screen));
+      expectWholeBoard(QString("theme%1-first-%2x%3").arg(face).arg(screen.width()).arg(screen.height()));
     }
   }
   // Every other shipped background decodes and shows.

@@ -23,6 +23,19 @@ TEST(WindowGeometry, OnlySensibleWindowsAreRestored) {
   for (const Case& c : cases) EXPECT_EQ(SensibleWindow(c.w, W, H), c.sensible) << c.name;
 }
 
+TEST(WindowGeometry, TheFirstWindowShowsTheBoardLargeAndWhole) {
+  const QSize board(910, 684);
+  const int bar = 22;
+  struct Case { QSize available; QSize expected; };
+  const Case cases[] = {
+      {{1440, 860}, {qRound(910 * 0.85 * 860 / 684), qRound(0.85 * 860) + bar}},  // the height sets the scale
+      {{2000, 3000}, {1800, qRound(684 * 1800.0 / 910) + bar}},                     // the width does
+      {{800, 560}, {910, 684 + bar}},  // a small screen: one board pixel to the pixel still
+  };
+  for (const Case& c : cases) EXPECT_EQ(FirstWindowSize(c.available, board, bar), c.expected) << c.available.width();
+  EXPECT_EQ(FirstWindowSize({800, 600}, {}, bar), QSize(800, 600));
+}
+
 TEST(KeyCodes, QtKeysBecomeTheGamesCodes) {
   EXPECT_EQ(GameKeyCode(Qt::Key_F1), 112);
   EXPECT_EQ(GameKeyCode(Qt::Key_F12), 123);

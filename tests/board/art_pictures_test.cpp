@@ -28,6 +28,28 @@ TEST(ArtPictures, EveryPictureOfTheBoardComesFromTheArt) {
     EXPECT_FALSE(it->second.isNull()) << n;
   }
 
+  // The captions and the structures of the program folder are what their drawings give
+  // at the pictures' own size, so a picture drawn larger looks the same, only sharper.
+  auto same = [](const QImage& a, const QImage& b) {
+    return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+  };
+  for (const auto& [name, caption] : p.captions) {
+    EXPECT_TRUE(same(p.drawCaption(name, caption.size()), caption)) << name;
+    EXPECT_EQ(p.drawCaption(name, caption.size() * 2).size(), caption.size() * 2) << name;
+  }
+  for (int n = kFirstStructure; n <= kLastStructure; ++n)
+    for (StructureSlot slot : {StructureSlot::Column0, StructureSlot::Stairs, StructureSlot::Top}) {
+      const std::string file = StructureFile(n, slot);
+      const QImage shipped(QString::fromStdString(CORVALLE_TEMPLATE_DIR "/Data/" + file));
+      ASSERT_FALSE(shipped.isNull()) << file;
+      EXPECT_TRUE(same(p.drawShipped(file, shipped.size()), shipped)) << file;
+      EXPECT_EQ(p.drawShipped(file, shipped.size() * 3).size(), shipped.size() * 3) << file;
+    }
+  for (const char* unknown : {"imgLogo", "1005s.dat", "1001x.dat", ""}) {
+    EXPECT_TRUE(p.drawCaption(unknown, {20, 20}).isNull()) << unknown;
+    EXPECT_TRUE(p.drawShipped(unknown, {20, 20}).isNull()) << unknown;
+  }
+
   // Another back style: only the card pictures change.
   BoardPictures changed = p;
   store.SetCurrentBack(p.empty[0]);

@@ -30,6 +30,40 @@ TEST(ShownBoard, TheWholeRoofAboveTheBoardAndNoMore) {
   }
 }
 
+TEST(ShownBoard, PicturesShowWholeFromTopToBottomAndAcrossAsFarAsTheBoardGoes) {
+  const BoardLayout l = LayOutBoard(LayoutBaseFor(19200, false));
+  const QRect bare = ShownBoard(l);
+  struct Case {
+    const char* what;
+    QRect picture;
+    QRect expected;
+  } cases[] = {
+      {"stairs below the bottom edge", QRect(74, 486, 820, 118), bare.adjusted(0, 0, 0, 604 - 560)},
+      {"a roof taller than its place", QRect(10, -120, 830, 140), bare.adjusted(0, -40, 0, 0)},
+      {"overhang left of the board", QRect(-52, 100, 60, 10), bare},
+      {"reaching into the right-hand strip", QRect(900, 100, 50, 10), bare.adjusted(0, 0, 949 - bare.right(), 0)},
+      {"past the board's right edge", QRect(900, 100, 500, 10), bare.adjusted(0, 0, l.board.width() - 1 - bare.right(), 0)},
+      {"inside the board", QRect(300, 200, 50, 50), bare},
+      {"nothing drawn", QRect(), bare},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ShownBoard(l, {c.picture}), c.expected) << c.what;
+}
+
+TEST(NarrowSuits, OnlyWhereTheNarrowBoardComesOutLarger) {
+  const QSize narrow(800, 684), wide(910, 684);
+  struct Case {
+    QSize room;
+    bool narrowSuits;
+  } cases[] = {
+      {{800, 578}, false},    // the height sets both sizes
+      {{1920, 1058}, false},  // the same
+      {{800, 900}, true},     // the width sets them: 800 / 800 against 800 / 910
+      {{850, 700}, true},
+      {{0, 0}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NarrowSuits(c.room, narrow, wide), c.narrowSuits) << c.room.width() << "x" << c.room.height();
+}
+
 TEST(FitScale, TheTighterSideSetsTheScale) {
   struct Case {
     QSize room, shown;

@@ -1,12 +1,16 @@
 // The board view as the game drives it: elements by name, cards drawn from the sheet,
 // labels, a cleared and a refreshed board, structures, backgrounds and flights.
 #include <QDir>
+#include <QFile>
 #include <QGraphicsProxyWidget>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <cmath>
+#include <functional>
 
+#include "board/art_pictures.h"
 #include "board/board_fit.h"
 #include "board/flight.h"
 #include "board/step_keys.h"
@@ -103,6 +107,56 @@ TEST(CardPixmaps, ShownPixelsRoundToWholePixelsAndNeverVanish) {
     QSize pixels;
   } cases[] = {{1, 1, {71, 96}}, {2, 2, {142, 192}}, {1.5, 1.5, {107, 144}}, {0.001, 0.001, {1, 1}}, {-1, -1, {71, 96}}};
   for (const auto& c : cases) EXPECT_EQ(ShownPixels({71, 96}, c.sx, c.sy), c.pixels) << c.sx;
+}
+
+// A picture with a drawing is drawn afresh at the screen pixels it covers, one size kept;
+// without one, at one screen pixel a board pixel, or where the drawing fails, the
+// picture itself is stretched.
+TEST(PictureItem, ADrawingMakesThePictureAtTheScreenPixelsItCovers) {
+  App();
+  const QColor picture(Qt::blue), fresh(Qt::red);
+  struct Case {
+    const char* what;
+    bool withDrawer, drawingFails;
+    double scale;
+    QColor shown;
+    std::vector<QSize> asked;  // every size the drawing was asked for, twice painted
+  } cases[] = {
+      {"twice the size", true, false, 2, fresh, {{40, 20}}},
+      {"a size between", true, false, 1.5, fresh, {{30, 15}}},
+      {"one to one", true, false, 1, picture, {}},
+      {"no drawing", false, false, 2, picture, {}},
+      {"a failing drawing", true, true, 2, picture, {{40, 20}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<QSize> asked;
+    PictureDrawer drawer;
+    if (c.withDrawer)
+      drawer = [&asked, &c, fresh](QSize pixels) {
+        asked.push_back(pixels);
+        QImage image(pixels, QImage::Format_ARGB32);
+        image.fill(fresh);
+        return c.drawingFails ? QImage() : image;
+      };
+    QPixmap plain(20, 10);
+    plain.fill(picture);
+    PictureItem item("imgStairs", -1, QRect(0, 0, 20, 10), false);
+    item.SetPicture(plain, drawer);
+    EXPECT_EQ(item.DrawnAfresh(), c.withDrawer);
+    const QSize canvas(qCeil(20 * c.scale), qCeil(10 * c.scale));
+    for (int round = 0; round < 2; ++round) {
+      QImage image(canvas, QImage::Format_ARGB32);
+      image.fill(Qt::transparent);
+      QPainter painter(&image);
+      painter.scale(c.scale, c.scale);
+      item.paint(&painter, nullptr, nullptr);
+      painter.end();
+      EXPECT_EQ(image.pixelColor(canvas.width() / 2, canvas.height() / 2), c.shown);
+      EXPECT_EQ(image.pixelColor(0, 0), c.shown);
+    }
+    EXPECT_EQ(asked, c.asked);
+  }
 }
 
 TEST(CardPixmaps, HoldOneSizeAndDrawAgainWhenTheArtChanges) {
@@ -359,6 +413,50 @@ TEST_F(LooksTest, AMissingStructurePictureFallsBackToTheFirstStructure) {
   EXPECT_EQ(view.Structure(), 1001);
 }
 
+// The game's own structure pictures are drawn afresh at any size by the drawing that
+// made them; a picture the player put in their place is shown as it is.
+TEST_F(LooksTest, OnlyTheShippedStructurePicturesAreDrawnAfresh) {
+  PictureStore store;
+  BoardPictures pictures = PlaceholderPictures();
+  pictures.drawShipped = PicturesFromArt(store).drawShipped;
+  view.SetPictures(pictures);
+  const QString shipped = CORVALLE_TEMPLATE_DIR "/Data/";
+  auto copy = [&](const QString& file) {
+    QFile::remove(home.filePath("Data/" + file));
+    ASSERT_TRUE(QFile::copy(shipped + file, home.filePath("Data/" + file)));
+  };
+  auto touched = [&](const QString& file) {  // the shipped picture with one pixel changed
+    QImage image(shipped + file);
+    image.setPixelColor(image.width() / 2, image.height() - 1, QColor(1, 2, 3));
+    ASSERT_TRUE(image.save(home.filePath("Data/" + file), "PNG"));
+  };
+  auto& items = view.boardScene();
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;  // on top of the shipped 1002 files
+    bool columns, stairs, top;      // drawn afresh
+  } cases[] = {
+      {"as shipped", [] {}, true, true, true},
+      {"the player's own stairs", [&] { touched("1002s.dat"); }, true, false, true},
+      {"a plain picture for the top", [&] { Picture("Data/1002t.dat", QColor(9, 9, 9)); }, true, true, false},
+      {"another structure's columns", [&] { QFile::remove(home.filePath("Data/1002c.dat"));
+                                           ASSERT_TRUE(QFile::copy(shipped + "1003c.dat", home.filePath("Data/1002c.dat"))); },
+       false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* letter : {"c", "s", "t"}) {
+      copy(QString("1001%1.dat").arg(letter));
+      copy(QString("1002%1.dat").arg(letter));
+    }
+    c.prepare();
+    ASSERT_EQ(view.ChangeStructure(1002), 1002);
+    for (PictureItem* column : items.imgCol) EXPECT_EQ(column->DrawnAfresh(), c.columns);
+    EXPECT_EQ(items.imgStairs->DrawnAfresh(), c.stairs);
+    EXPECT_EQ(items.imgTop->DrawnAfresh(), c.top);
+  }
+}
+
 TEST_F(LooksTest, UpAndDownStepThroughThePicturesAndTheMatColour) {
   // The loader goes by the content, whatever the name says.
   Picture("backgrounds/a.gif", QColor(10, 200, 10));
@@ -448,6 +546,67 @@ TEST_F(BoardViewTest, AFlightFollowsItsPathAboveTheUnderCard) {
   view.FlyCard(from.kind, from.index, to.kind, to.index, {UnderCard::Empty});
   EXPECT_TRUE(source->isVisible());
   EXPECT_EQ(source->pos().toPoint(), home);
+}
+
+// On a wide screen a window that gives the narrow board larger cards gets it, and the
+// wide board back when it no longer does: between games at once, in a game from the
+// next clearing of the board on, never while a card flies.
+TEST(BoardLayoutChoice, ANarrowWindowOnAWideScreenGetsTheNarrowBoardBetweenGames) {
+  App();
+  EventPlatform platform;
+  BoardView view{LayoutBaseFor(19200, false)};
+  Game game{view, platform};
+  view.SetGame(&game);
+  view.SetPictures(PlaceholderPictures());
+  game.prefs.AnimSteps = 10;
+  game.GameOver = true;
+  view.show();
+  // Every element at its place in the layout the board shows.
+  auto expectPlaced = [&](bool wide) {
+    EXPECT_EQ(view.Wide(), wide);
+    const BoardLayout expected = LayOutBoard(LayoutBaseFor(wide ? 19200 : 12000, false));
+    EXPECT_EQ(view.layout().board, expected.board);
+    for (const PlacedElement& e : Elements(expected)) {
+      const QGraphicsObject* item = view.Element(e.name, e.index);
+      ASSERT_NE(item, nullptr) << e.name;
+      if (dynamic_cast<const PictureItem*>(item)) continue;  // centred in their places
+      EXPECT_EQ(item->pos().toPoint(), e.rect.topLeft()) << e.name << " " << e.index;
+    }
+    EXPECT_EQ(view.Element("imgLogo")->pos().toPoint(), expected.imgLogo.topLeft());
+    EXPECT_EQ(view.Element("imgStairs")->pos().toPoint(), expected.imgStairs.topLeft());
+  };
+  const QSize narrowWindow(800, 900), wideWindow(1600, 700);
+  view.resize(wideWindow);
+  QApplication::processEvents();
+  expectPlaced(true);
+  view.resize(narrowWindow);
+  QApplication::processEvents();
+  expectPlaced(false);
+  EXPECT_GT(view.transform().m11() * CardW, 71 * 0.99);  // a card a board pixel to the pixel, or more
+
+  // In a game: the next game's clearing of the board changes it.
+  game.GameOver = false;
+  game.state.Turn = 1;
+  view.resize(wideWindow);
+  QApplication::processEvents();
+  expectPlaced(false);
+  game.ClearBoard();
+  expectPlaced(true);
+
+  // A flight keeps to the layout it started in, also between games.
+  game.GameOver = true;
+  std::vector<bool> wideInFlight;
+  platform.onPause = [&] {
+    if (wideInFlight.empty()) view.resize(narrowWindow);
+    QApplication::processEvents();
+    wideInFlight.push_back(view.Wide());
+  };
+  view.FlyCard(PileKind::Opponent, kReserve, PileKind::Tableau, 6, {UnderCard::Empty});
+  platform.onPause = nullptr;
+  ASSERT_FALSE(wideInFlight.empty());
+  EXPECT_EQ(wideInFlight, std::vector<bool>(wideInFlight.size(), true));
+  game.ClearBoard();
+  expectPlaced(false);
 }
 
 TEST_F(BoardViewTest, AFaceFlyingFromTheReserveHidesTheBackBelowItAtItsCorners) {

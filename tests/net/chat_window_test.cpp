@@ -419,18 +419,29 @@ TEST_F(ChatWindows, SendingUnconnectedTellsThePlayerAndKeepsTheText) {
 
 TEST_F(ChatWindows, WindowControlsPinSizeTextDragAndFollowTheBoard) {
   Side& s = *host;
+  ChatWindow& w = *s.chat;
+  // The pin button shows the upright pin (imgPin 0) or the lying one (1).
+  auto pinShows = [&](int i) {
+    const QImage pin = s.Control<QLabel>("imgPin", i)->pixmap().toImage();
+    const QIcon icon = s.Control<QPushButton>("cmdOnTop")->icon();
+    return !icon.isNull() && icon.pixmap(pin.size()).toImage().convertToFormat(pin.format()) == pin;
+  };
+  EXPECT_TRUE(pinShows(0)) << "before the first opening";
+  test::Shot(w, "chat_unopened");
   s.game.prefs.BoardColor = 0x00336699;  // red in the low byte
   s.game.netState = 1;
   s.chat->Open();
-  ChatWindow& w = *s.chat;
   test::Shot(w, "chat_full");
 
   // The pin: on top at the opening, released by the first click, back by the second.
   EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(pinShows(0));
   test::Click(w, "cmdOnTop");
   EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(pinShows(1));
   test::Click(w, "cmdOnTop");
   EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(pinShows(0));
 
   // The size button shrinks to 0.8 and grows back; the buttons stay right-aligned.
   const QSize full = w.size();

@@ -155,12 +155,14 @@ QImage DrawPanel(bool metal) {
   return Done(img);
 }
 
-QImage DrawPileCaption(const QString& text) {
+QImage DrawPileCaption(const QString& text, QSize size) {
   const QPainterPath probe = FitText(text, "DejaVu Sans", QFont::Bold, QRectF(0, 3, 400, 9));
   const int w = std::clamp(static_cast<int>(std::ceil(probe.boundingRect().width())) + 12, 43, 87);
-  QImage img = Blank(w, 16);
+  if (size.isEmpty()) size = QSize(w, 16);
+  QImage img = Blank(size.width(), size.height());
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(double(img.width()) / w, img.height() / 16.0);
   const QPainterPath plate = Rounded(QRectF(0.5, 0.5, w - 1, 15), 4);
   QLinearGradient g(0, 0, 0, 16);
   g.setColorAt(0, QColor(250, 236, 196));
@@ -172,10 +174,12 @@ QImage DrawPileCaption(const QString& text) {
   return Done(img);
 }
 
-QImage DrawColumnCaption(const QString& text) {
-  QImage img = Blank(72, 21);
+QImage DrawColumnCaption(const QString& text, QSize size) {
+  if (size.isEmpty()) size = QSize(72, 21);
+  QImage img = Blank(size.width(), size.height());
   QPainter p(&img);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(img.width() / 72.0, img.height() / 21.0);
   const QPainterPath plate = Rounded(QRectF(0.5, 0.5, 71, 20), 3);
   QLinearGradient g(0, 0, 0, 21);
   g.setColorAt(0, QColor(196, 150, 80));
@@ -192,6 +196,10 @@ QImage DrawColumnCaption(const QString& text) {
           QColor(255, 236, 180));
   p.end();
   return Done(img);
+}
+
+QImage DrawCaption(const CaptionPlate& plate, QSize size) {
+  return plate.column ? DrawColumnCaption(plate.text, size) : DrawPileCaption(plate.text, size);
 }
 
 QImage DrawTurnMarker(bool local) {

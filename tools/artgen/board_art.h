@@ -12,9 +12,29 @@ QImage DrawLogo(bool large);
 // The menu strip: wood 680 x 72, metal 684 x 93, with the four menu titles.
 QImage DrawPanel(bool metal);
 // A caption plate over a player's pile, 16 high and 43..87 wide.
-QImage DrawPileCaption(const QString& text);
+QImage DrawPileCaption(const QString& text, QSize size = QSize());
 // A caption plate under a structure column, 72 x 21.
-QImage DrawColumnCaption(const QString& text);
+QImage DrawColumnCaption(const QString& text, QSize size = QSize());
+// The caption plates the board shows, by the element that shows each, with the file the
+// game is built with.
+struct CaptionPlate {
+  const char* element;
+  const char* file;
+  const char* text;
+  bool column;  // under a structure column, else over a player's pile
+};
+inline constexpr CaptionPlate kCaptionPlates[] = {
+    {"imgPStock", "caption_pstock.png", "YOUR STOCK", false},
+    {"imgPReserve", "caption_preserve.png", "YOUR RESERVE", false},
+    {"imgPWaste", "caption_pwaste.png", "YOUR WASTE", false},
+    {"imgOStock", "caption_ostock.png", "STOCK", false},
+    {"imgOReserve", "caption_oreserve.png", "RESERVE", false},
+    {"imgOWaste", "caption_owaste.png", "WASTE", false},
+    {"imglblTableauL", "caption_tableau_left.png", "TABLEAU", true},
+    {"imglblTableauR", "caption_tableau_right.png", "TABLEAU", true},
+    {"imglblCenters", "caption_centers.png", "CENTERS", true},
+};
+QImage DrawCaption(const CaptionPlate& plate, QSize size = QSize());
 // Turn marker: the local player's (pointing down to his piles) or the opponent's.
 QImage DrawTurnMarker(bool local);
 // Tutorial pointers: one pointing right at the deal button, one pointing up.

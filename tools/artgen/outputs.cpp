@@ -36,7 +36,7 @@ bool WriteLibraryBlob(const QString& file, const std::vector<QImage>& pictures) 
 }
 
 std::vector<NamedImage> ProgramPictures() {
-  return {
+  std::vector<NamedImage> pictures = {
       {"faces_standard.png", DrawFaceSheet(FaceStyle::Standard)},
       {"back_builtin.png", DrawBuiltinBack()},
       {"empty_metal.png", DrawEmptyPile(false, false)},
@@ -47,15 +47,6 @@ std::vector<NamedImage> ProgramPictures() {
       {"logo_large.png", DrawLogo(true)},
       {"panel_wood.png", DrawPanel(false)},
       {"panel_metal.png", DrawPanel(true)},
-      {"caption_pstock.png", DrawPileCaption("YOUR STOCK")},
-      {"caption_preserve.png", DrawPileCaption("YOUR RESERVE")},
-      {"caption_pwaste.png", DrawPileCaption("YOUR WASTE")},
-      {"caption_ostock.png", DrawPileCaption("STOCK")},
-      {"caption_oreserve.png", DrawPileCaption("RESERVE")},
-      {"caption_owaste.png", DrawPileCaption("WASTE")},
-      {"caption_tableau_left.png", DrawColumnCaption("TABLEAU")},
-      {"caption_tableau_right.png", DrawColumnCaption("TABLEAU")},
-      {"caption_centers.png", DrawColumnCaption("CENTERS")},
       {"turn_player.png", DrawTurnMarker(true)},
       {"turn_opponent.png", DrawTurnMarker(false)},
       {"tip.png", DrawTipPointer(false)},
@@ -68,6 +59,8 @@ std::vector<NamedImage> ProgramPictures() {
       {"pin_off.png", DrawPin(false)},
       {"send.png", DrawSendPlane()},
   };
+  for (const CaptionPlate& plate : kCaptionPlates) pictures.push_back({plate.file, DrawCaption(plate)});
+  return pictures;
 }
 
 }  // namespace artgen

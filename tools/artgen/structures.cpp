@@ -8,15 +8,16 @@
 #include "textures.h"
 
 namespace artgen {
-namespace {
 
-// What a structure is built of: its surface, and the tone of its light and shadow.
-struct Material {
-  QImage surface;
-  QColor edge;
-};
+QSize StructureSize(StructurePart part) {
+  switch (part) {
+    case StructurePart::Column: return {44, 426};
+    case StructurePart::Stairs: return {820, 118};
+    default: return {830, 140};
+  }
+}
 
-Material MaterialOf(int number) {
+StructureMaterial MaterialOf(int number) {
   switch (number) {
     case 1002:  // gilded, for the winner
       return {Marble(256, 256, QColor(222, 182, 80), QColor(150, 100, 20), 1002), QColor(110, 70, 10)};
@@ -29,6 +30,8 @@ Material MaterialOf(int number) {
   }
 }
 
+namespace {
+
 // Light from the left: a band of shading across a rounded surface of width w.
 QLinearGradient Roundness(double x, double w) {
   QLinearGradient g(x, 0, x + w, 0);
@@ -39,7 +42,7 @@ QLinearGradient Roundness(double x, double w) {
   return g;
 }
 
-void Block(QPainter& p, const QRectF& r, const Material& m, bool rounded) {
+void Block(QPainter& p, const QRectF& r, const StructureMaterial& m, bool rounded) {
   p.fillRect(r, QBrush(m.surface));
   if (rounded) p.fillRect(r, Roundness(r.left(), r.width()));
   p.setPen(QPen(m.edge, 1));
@@ -47,12 +50,9 @@ void Block(QPainter& p, const QRectF& r, const Material& m, bool rounded) {
   p.drawRect(r.adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
-QImage Column(const Material& m, int number) {
-  const int w = 44, h = 426;
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+void Column(QPainter& p, const StructureMaterial& m, int number) {
+  const QSize design = StructureSize(StructurePart::Column);
+  const int w = design.width(), h = design.height();
   // Capital: abacus slab and a flared echinus; base: two tori on a plinth.
   Block(p, QRectF(0, 0, w, 8), m, false);
   QPainterPath echinus;
@@ -82,16 +82,11 @@ QImage Column(const Material& m, int number) {
   Block(p, QRectF(5, h - 28, w - 10, 7), m, true);
   Block(p, QRectF(3, h - 21, w - 6, 7), m, true);
   Block(p, QRectF(0, h - 14, w, 14), m, false);
-  p.end();
-  return img.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage Stairs(const Material& m) {
-  const int w = 820, h = 118, steps = 4;
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+void Stairs(QPainter& p, const StructureMaterial& m) {
+  const QSize design = StructureSize(StructurePart::Stairs);
+  const int w = design.width(), h = design.height(), steps = 4;
   const double stepH = double(h) / steps;
   for (int i = 0; i < steps; ++i) {
     const double inset = (steps - 1 - i) * 24;
@@ -110,16 +105,10 @@ QImage Stairs(const Material& m) {
     p.drawLine(QPointF(tread.left() + 0.5, tread.top()), QPointF(riser.left() + 0.5, riser.bottom()));
     p.drawLine(QPointF(tread.right() - 0.5, tread.top()), QPointF(riser.right() - 0.5, riser.bottom()));
   }
-  p.end();
-  return img.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage Top(const Material& m, int number) {
-  const int w = 830, h = 140;
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+void Top(QPainter& p, const StructureMaterial& m, int number) {
+  const int w = StructureSize(StructurePart::Top).width();
   // The pediment rises above the frame of the window; the entablature below it shows.
   QPainterPath pediment;
   pediment.moveTo(40, 84);
@@ -146,19 +135,29 @@ QImage Top(const Material& m, int number) {
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(w / 2.0 - 26, 34, 52, 44), 200 * 16, 140 * 16);
   }
-  p.end();
-  return img.convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace
 
-QImage DrawStructure(int number, StructurePart part) {
-  const Material m = MaterialOf(number);
+QImage DrawStructure(int number, StructurePart part, QSize size) {
+  return DrawStructure(MaterialOf(number), number, part, size);
+}
+
+QImage DrawStructure(const StructureMaterial& m, int number, StructurePart part, QSize size) {
+  const QSize design = StructureSize(part);
+  if (size.isEmpty()) size = design;
+  QImage img(size, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  p.scale(double(size.width()) / design.width(), double(size.height()) / design.height());
   switch (part) {
-    case StructurePart::Column: return Column(m, number);
-    case StructurePart::Stairs: return Stairs(m);
-    default: return Top(m, number);
+    case StructurePart::Column: Column(p, m, number); break;
+    case StructurePart::Stairs: Stairs(p, m); break;
+    default: Top(p, m, number); break;
   }
+  p.end();
+  return img.convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace artgen
