@@ -1,7 +1,8 @@
 // CPU time of one computer turn at each computer speed, on the real board window: the
-// same deal every time, the local side played by the rules-abiding bot of self-play,
-// and the computer's first turns, each whole (pauses, flights, sounds), timed; the mean
-// is printed. Prints figures; asserts nothing.
+// same deal and the same toss every time, the local side played by the rules-abiding bot
+// of self-play, and the computer's first turns, each whole (pauses, flights, sounds),
+// timed; the mean is printed with a digest of the moves, which is the same at every
+// speed when the same turns were timed. Prints figures; asserts nothing.
 //   corvalle_turn_cpu HOME [TURNS [X_SERVER_PID]]
 // HOME is made from the shipped program folder if it is new; TURNS computer turns are
 // timed at each speed (default 5). With the pid of the X server the board draws on,
@@ -49,7 +50,14 @@ double OtherCpuSeconds(const std::string& pid) {
   return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// The program's own record keeping, with the moves counted on the way.
+// The real desktop, but the coin toss is drawn from a fixed seed rather than the clock:
+// otherwise the first player changes run to run and each speed times other turns.
+class FixedTossPlatform : public cv::QtPlatform {
+ public:
+  uint64_t ClockSeed() override { return 7; }
+};
+
+// The program's own record keeping, with the moves counted and folded on the way.
 class CountingHooks : public cv::GameHooks {
  public:
   explicit CountingHooks(cv::GameHooks& inner) : inner_(inner) {}
@@ -60,9 +68,14 @@ class CountingHooks : public cv::GameHooks {
   }
   void MoveDone(cv::Game& game) override {
     ++moves;
+    const uint64_t move = static_cast<uint64_t>(game.SelPile) << 32 |
+                          uint64_t{static_cast<uint16_t>(game.SelIndex)} << 16 | static_cast<uint16_t>(game.SelCard);
+    digest = (digest ^ move) * 0x100000001B3ULL;  // FNV-1a over whole moves
     inner_.MoveDone(game);
   }
+  static constexpr uint64_t kDigestStart = 0xCBF29CE484222325ULL;
   int moves = 0;
+  uint64_t digest = kDigestStart;
 
  private:
   cv::GameHooks& inner_;
@@ -119,7 +132,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "corvalle_turn_cpu: %s\n", err.c_str());
     return 1;
   }
-  cv::QtPlatform platform;
+  FixedTossPlatform platform;
   if (!EnsurePlayer(platform, home)) {
     std::fputs("corvalle_turn_cpu: the player file cannot be opened\n", stderr);
     return 1;
@@ -138,24 +151,27 @@ int main(int argc, char** argv) {
   TimedOpponent timed(*computer, hooks, xPid);
   game.SetOpponent(&timed);
   cv::LocalBot bot(game);
-  std::printf("speed    pause (s)  flight steps  turns  moves a turn  wall (s)  CPU (s)  CPU / wall  X server CPU (s)\n");
+  std::printf("speed    pause (s)  flight steps  turns  moves a turn  wall (s)  CPU (s)  CPU / wall  X server CPU (s)"
+              "  moves digest\n");
   for (int speed = 1; speed <= 6; ++speed) {
     game.prefs.SpeedIndex = static_cast<int16_t>(speed);
     game.SpeedDelay = cv::SpeedSeconds(speed);
     game.rng.Reset();
     game.rng.Seed(7);
     timed.Clear();
+    hooks.digest = CountingHooks::kDigestStart;
     game.NewGame();  // the deal, and the computer's first turn should it win the toss
     while (timed.turns < turnsWanted && game.state.Turn == 1 && !game.GameOver)
       if (!bot.PlayTurn()) break;
     const int turns = std::max(timed.turns, 1);
     char xText[32] = "-";
     if (!xPid.empty()) std::snprintf(xText, sizeof xText, "%.3f", timed.x / turns);
-    std::printf("%-7s  %9.2f  %12d  %5d  %12.1f  %8.2f  %7.3f  %9.1f%%  %16s\n",
+    std::printf("%-7s  %9.2f  %12d  %5d  %12.1f  %8.2f  %7.3f  %9.1f%%  %16s  %016llx\n",
                 std::string(cv::SpeedName(speed)).c_str(), cv::SpeedSeconds(speed),
                 game.prefs.AnimSteps ? game.prefs.AnimSteps : cv::kDefaultAnimSteps, timed.turns,
                 static_cast<double>(timed.moves) / turns, timed.wall / turns, timed.cpu / turns,
-                timed.wall > 0 ? 100 * timed.cpu / timed.wall : 0.0, xText);
+                timed.wall > 0 ? 100 * timed.cpu / timed.wall : 0.0, xText,
+                static_cast<unsigned long long>(hooks.digest));
     std::fflush(stdout);
   }
   game.SetOpponent(computer);

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <functional>
 
 #include "engine/text.h"
 #include "event_pause.h"
@@ -12,6 +13,7 @@
 #include "net/net_game.h"
 #include "net/net_sockets.h"
 #include "net/qt_net_link.h"
+#include "position_digest.h"
 #include "quit_signals.h"
 #include "records/records.h"
 
@@ -64,6 +66,11 @@ class LogTable : public NullTable {
     if (!text.empty() && text != last_) Log("board: " + std::string(text));
     last_ = text;
   }
+  // A turn marker shown: a turn starts here, or this side has handed its turn over.
+  void ShowTurnMarker(int, bool visible) override {
+    if (visible && turnShown) turnShown();
+  }
+  std::function<void()> turnShown;
 
  private:
   std::string last_;
@@ -161,6 +168,9 @@ class NetBot {
     const int last = net_.LastCode[0];
     return table_.DealButtonVisible() && (last == net_code::kGS || last == net_code::kRC);
   }
+  // Traced: the board at every turn start and hand-over, as the host sees it, so that
+  // the two sides' logs can be compared.
+  void LogPosition();
 
   NetBotOptions opt_;
   LogTable table_;
@@ -174,7 +184,18 @@ class NetBot {
   LocalBot bot_;
   bool stopping_ = false;
   int finished_ = 0;
+  uint64_t lastPosition_ = 0;
 };
+
+void NetBot::LogPosition() {
+  if (!game_.NetworkGame()) return;
+  const uint64_t d = HostViewDigest(game_.state, game_.RemoteSide());
+  if (d == lastPosition_) return;  // both markers of one hand-over
+  lastPosition_ = d;
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(d));
+  Log(std::string("position ") + hex);
+}
 
 bool NetBot::Open() {
   game_.AppPath = opt_.home;
@@ -185,11 +206,13 @@ bool NetBot::Open() {
   records_.players.ChoosePlayer(opt_.name);
   game_.PlayerName = opt_.name;
   game_.rng.Seed(platform_.ClockSeed());
+  if (opt_.trace) table_.turnShown = [this] { LogPosition(); };
   return true;
 }
 
 // One SetupInternet without the dialog: listen or connect, then the handshake.
 bool NetBot::GoOnline() {
+  lastPosition_ = 0;  // a new peer has seen nothing yet
   net_.LastChatSeq = 0;
   net_.ChatSeq = 0;
   game_.OpponentName.clear();

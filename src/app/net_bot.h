@@ -14,7 +14,9 @@ struct NetBotOptions {
   std::string name = "Practice Bot";
   double nextGameDelay = 3.0;        // host: seconds between one game's end and the next deal
   int games = 0;                     // host: stop after this many finished games (0: no limit)
-  bool trace = false;                // log every protocol line sent and received, timed in microseconds
+  // Log every protocol line sent and received, timed in microseconds, and the board's
+  // digest at every turn start and hand-over (the same on both sides when in step).
+  bool trace = false;
 };
 
 // Needs a running QCoreApplication. Returns the process's exit code.

@@ -9,10 +9,16 @@
 
 namespace cv {
 
+// Turns a self-play game may last before it is cut as stalled. Some games wander for
+// thousands of turns before they fall into a loop, some loops take thousands of turns,
+// and a few games are even won after turn 1000: in a million seeded games the latest
+// repeat came at turn 7739 and the longest loop took 5003 turns.
+inline constexpr int kSelfPlayTurnLimit = 20000;
+
 struct SelfPlayOptions {
   int games = 1;
   uint64_t seed = 1;
-  int turnLimit = 1000;      // a game past this many turns is counted as stalled
+  int turnLimit = kSelfPlayTurnLimit;  // a game past this many turns is counted as stalled
   bool checkInvariants = true;
   // A program folder: the games are recorded there as games at the board are, the bot
   // as the last player (or "Player"), the computer as itself. Empty: nothing is kept.
@@ -59,7 +65,7 @@ SelfPlayResult RunSelfPlay(const SelfPlayOptions& options);
 // digest go on from the given ones. The first repeated turn start, or none when the
 // game ends, fails or passes the turn limit first. Shows that a repeat is a real loop.
 std::optional<SelfPlayRepeat> PlayUntilRepeat(const GameState& start, int round, uint64_t digest,
-                                              int turnLimit = 1000);
+                                              int turnLimit = kSelfPlayTurnLimit);
 
 std::string FormatSelfPlayReport(const SelfPlayResult& r, double seconds);
 

@@ -42,6 +42,8 @@ struct GameState {
 
   // Every pile, count and flag back to the empty board.
   void Clear() { *this = GameState{}; }
+
+  friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 }  // namespace cv

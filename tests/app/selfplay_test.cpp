@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/turn_starts.h"
+#include "support/positions.h"
 
 namespace cv {
 
@@ -108,6 +109,48 @@ TEST(SelfPlay, StallsStoppedAtARepeatAreEndlessLoops) {
       EXPECT_EQ(twice->digestAtRepeat, once->digestAtRepeat);
     }
   }
+}
+
+// Seed 1, game 12934: no card reaches a Center after round 100, yet the cards loaded
+// back and forth keep every turn start new until round 997, where this one begins a
+// loop of 16 rounds. A limit just past a thousand rounds would cut the game before
+// its second sighting.
+GameState LateLoopStart() {
+  using namespace test;
+  GameState s;
+  SetReserve(s, 0, {});
+  SetStock(s, 0, {34});
+  SetWaste(s, 0, {39, 33, 35, 34, 38, 36, 37, 36, 35});
+  SetReserve(s, 1, {32, 40, 29, 37, 52}, 4);
+  SetStock(s, 1, {26, 25, 22});
+  SetWaste(s, 1, {10, 9, 10, 11, 12, 11, 12, 9, 7, 8, 13, 13, 26, 25, 24});
+  SetTableau(s, 1, {49, 22, 47, 33, 6, 31, 43});
+  SetTableau(s, 2, {38, 50, 23});
+  SetTableau(s, 3, {19, 44, 30});
+  SetTableau(s, 4, {39, 51, 24});
+  SetTableau(s, 5, {21, 7, 19, 5, 30, 42});
+  SetTableau(s, 6, {8, 20, 45, 31});
+  SetTableau(s, 7, {20, 6, 18, 4, 29, 41});
+  SetTableau(s, 8, {23, 48, 21, 46, 32});
+  SetCenter(s, 1, {14, 15, 16, 17, 18});
+  SetCenter(s, 2, {1, 2, 3, 4, 5});
+  SetCenter(s, 3, {14, 15, 16, 17});
+  SetCenter(s, 4, {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52});
+  SetCenter(s, 5, {27, 28});
+  SetCenter(s, 6, {1, 2, 3});
+  SetCenter(s, 7, {27, 28});
+  s.Turn = 1;
+  s.TurnCount = 997;
+  return s;
+}
+
+TEST(SelfPlay, ALoopEnteredLateIsStillProvenByItsRepeat) {
+  const GameState start = LateLoopStart();
+  const auto repeat = PlayUntilRepeat(start, start.TurnCount, 0);
+  ASSERT_TRUE(repeat) << "cut at the turn limit";
+  EXPECT_EQ(repeat->firstRound, 997);
+  EXPECT_EQ(repeat->repeatRound, 1013);
+  EXPECT_EQ(TurnStartKey(repeat->position), TurnStartKey(start));
 }
 
 // A game that neither ends nor repeats is cut at the turn limit and counted apart from

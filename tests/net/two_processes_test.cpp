@@ -23,6 +23,14 @@ cv::NetScoreRec OnlyOpponent(const QString& netFile) {
   return cv::DecodeNetScoreRec(file.Read(1));
 }
 
+// The board digests a traced program printed, in order.
+QStringList Positions(const QByteArray& log) {
+  QStringList out;
+  for (auto it = QRegularExpression(" position ([0-9a-f]{16})\n").globalMatch(QString::fromUtf8(log)); it.hasNext();)
+    out << it.next().captured(1);
+  return out;
+}
+
 bool WaitFor(QProcess& p, const std::function<bool()>& done, int ms) {
   QElapsedTimer t;
   t.start();
@@ -41,7 +49,7 @@ TEST(TwoProcesses, HostAndJoinerPlaySeveralGamesToTheEnd) {
   host.setProcessChannelMode(QProcess::MergedChannels);
   remote.setProcessChannelMode(QProcess::MergedChannels);
   host.start(CORVALLE_BIN, {"--host", "127.0.0.1:0", "--bot", "--home", hostHome.path(), "--name", "Hosta", "--games",
-                            QString::number(kGames), "--next-game", "0.1"});
+                            QString::number(kGames), "--next-game", "0.1", "--trace"});
   ASSERT_TRUE(host.waitForStarted(10000));
   QByteArray hostLog;
   int port = 0;
@@ -53,10 +61,11 @@ TEST(TwoProcesses, HostAndJoinerPlaySeveralGamesToTheEnd) {
   }, 20000)) << hostLog.toStdString();
 
   remote.start(CORVALLE_BIN, {"--connect", QString("127.0.0.1:%1").arg(port), "--bot", "--home", remoteHome.path(),
-                              "--name", "Remo"});
+                              "--name", "Remo", "--trace"});
   ASSERT_TRUE(remote.waitForStarted(10000));
-  // The joiner leaves when the host ends the online game after its last game.
-  const bool remoteDone = remote.waitForFinished(120000);
+  // The joiner leaves when the host ends the online game after its last game. The
+  // host's traced log is read on the way, or it would fill the pipe and stop the host.
+  const bool remoteDone = WaitFor(host, [&] { return remote.waitForFinished(50); }, 120000);
   const bool hostDone = host.waitForFinished(20000);
   hostLog += host.readAll();
   const QByteArray remoteLog = remote.readAll();
@@ -82,6 +91,10 @@ TEST(TwoProcesses, HostAndJoinerPlaySeveralGamesToTheEnd) {
     EXPECT_EQ(r.entries[0].Won + r.entries[3].Won, kGames);
   }
   EXPECT_EQ(atHost.entries[0].Won, atRemote.entries[3].Won);
+  // The two boards stayed alike: the same position at every turn start and hand-over.
+  const QStringList hostBoards = Positions(hostLog);
+  EXPECT_GE(hostBoards.size(), 2 * kGames);
+  EXPECT_EQ(hostBoards, Positions(remoteLog));
 }
 
 }  // namespace

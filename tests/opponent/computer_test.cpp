@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "opponent/speed.h"
 #include "support/fakes.h"
 #include "support/positions.h"
 
@@ -189,6 +190,66 @@ TEST_F(ComputerTurnTest, AsksForItsMovesInItsFixedOrder) {
     EXPECT_EQ(Paths(table.flights), c.flights) << c.name;
     EXPECT_EQ(s().Turn, 1) << c.name;
   }
+}
+
+// Every move of one turn as "source index card", in the order made.
+class MoveLog : public test::RecordingHooks {
+ public:
+  void MoveDone(Game& g) override {
+    moves.push_back(std::string(PileKindName(g.SelPile)) + " " + std::to_string(g.SelIndex) + " " +
+                    std::to_string(g.SelCard));
+  }
+  std::vector<std::string> moves;
+};
+
+struct TurnPlayed {
+  std::vector<std::string> moves;
+  GameState end;
+};
+
+TurnPlayed PlayOneTurn(const GameState& start, int speed, double now, uint64_t clockSeed) {
+  test::RecordingTable table;
+  test::RecordingPlatform platform;
+  platform.now = now;
+  platform.clockSeed = clockSeed;
+  MoveLog log;
+  Game game(table, platform);
+  game.SetHooks(&log);
+  game.prefs.SpeedIndex = static_cast<int16_t>(speed);
+  game.prefs.AnimSteps = AnimStepsAt(2 * speed - 2);
+  game.SpeedDelay = SpeedSeconds(speed);
+  game.GameOver = false;
+  game.state = start;
+  Computer(game).ComputerTurn();
+  return {log.moves, game.state};
+}
+
+// The speed only stretches the pauses and flights; the clock and its seeds play no part
+// either: from one position the computer makes the same moves every time.
+TEST(ComputerChoices, AreTheSameAtEverySpeedAndWhateverTheClock) {
+  struct Clock {
+    double now;
+    uint64_t seed;
+  };
+  const Clock clocks[] = {{46000.25, 7}, {45123.999, 0xfeedbeef12345ULL}};
+  for (uint64_t deal : {5u, 7u, 11u})
+    for (int16_t turnCount : {1, 2}) {
+      SCOPED_TRACE(testing::Message() << "deal " << deal << ", TurnCount " << turnCount);
+      GameState start = test::Shuffled(deal);
+      DealDecks(start, false);
+      start.ReserveDown = {12, 12};
+      start.Turn = 2;
+      start.TurnCount = turnCount;
+      const TurnPlayed first = PlayOneTurn(start, 1, clocks[0].now, clocks[0].seed);
+      ASSERT_FALSE(first.moves.empty());
+      EXPECT_EQ(first.end.Turn, 1);
+      for (int speed = 1; speed <= 6; ++speed)
+        for (const Clock& clock : clocks) {
+          const TurnPlayed again = PlayOneTurn(start, speed, clock.now, clock.seed);
+          EXPECT_EQ(again.moves, first.moves) << SpeedName(speed);
+          EXPECT_TRUE(again.end == first.end) << SpeedName(speed);
+        }
+    }
 }
 
 }  // namespace
