@@ -561,6 +561,9 @@ void MainWindow::ShowTutorial() {
   // Below the computer's piles, which the tutorial points at.
   const QRect stock = PileRect(view_->layout(), {PileKind::Opponent, kStock});
   tip_->Open(view_->GlobalFromScene(QPointF(stock.left(), stock.bottom() + 3)).y());
+  if (isMaximized() || isFullScreen() || !screen()) return;
+  // A window's position is that of its frame.
+  move(BoardLeftBesideTip(frameGeometry(), tip_->frameGeometry().left(), screen()->availableGeometry()), y());
 }
 
 void MainWindow::EnablePile(PileKind kind, int index) { view_->EnablePile(kind, index); }

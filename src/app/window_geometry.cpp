@@ -17,4 +17,9 @@ QSize FirstWindowSize(QSize available, QSize board, int barHeight) {
   return QSize(qRound(board.width() * scale), qRound(board.height() * scale) + barHeight);
 }
 
+int BoardLeftBesideTip(QRect board, int tipLeft, QRect screen) {
+  if (board.right() < tipLeft) return board.left();
+  return std::min(board.left(), std::max(screen.left(), tipLeft - board.width()));
+}
+
 }  // namespace cv

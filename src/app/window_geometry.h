@@ -1,4 +1,5 @@
 #pragma once
+#include <QRect>
 #include <QSize>
 
 #include "records/player_rec.h"
@@ -17,5 +18,10 @@ bool SensibleWindow(const WindowGeometry& w, int screenW, int screenH);
 // status bar under it, as large as sits well in the screen's `available` area and never
 // smaller than one board pixel to the pixel.
 QSize FirstWindowSize(QSize available, QSize board, int barHeight);
+
+// The board window's new left edge when the tutorial opens at the screen's right edge
+// (`tipLeft`): moved left, as far as the screen allows, so that the tutorial does not
+// cover the board; never moved right.
+int BoardLeftBesideTip(QRect board, int tipLeft, QRect screen);
 
 }  // namespace cv

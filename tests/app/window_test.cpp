@@ -36,6 +36,23 @@ TEST(WindowGeometry, TheFirstWindowShowsTheBoardLargeAndWhole) {
   EXPECT_EQ(FirstWindowSize({800, 600}, {}, bar), QSize(800, 600));
 }
 
+TEST(WindowGeometry, BoardMakesRoomForTheTutorialAtTheScreensRightEdge) {
+  const QRect screen(0, 0, 1440, 870);
+  struct Case {
+    QRect board;
+    int tipLeft;
+    int expected;
+  };
+  const Case cases[] = {
+      {{211, 30, 1017, 800}, 1170, 153},  // room enough: side by side
+      {{100, 30, 1017, 800}, 1170, 100},  // already clear of it
+      {{64, 30, 1300, 800}, 1170, 0},     // too wide for both: as far left as the screen goes
+      {{0, 30, 1440, 800}, 1170, 0},      // the whole screen wide
+      {{-40, 30, 1017, 800}, 1170, -40},  // never moved right
+  };
+  for (const Case& c : cases) EXPECT_EQ(BoardLeftBesideTip(c.board, c.tipLeft, screen), c.expected) << c.board.left();
+}
+
 TEST(KeyCodes, QtKeysBecomeTheGamesCodes) {
   EXPECT_EQ(GameKeyCode(Qt::Key_F1), 112);
   EXPECT_EQ(GameKeyCode(Qt::Key_F12), 123);
