@@ -162,6 +162,8 @@ void Tutorial::Closed() {
   board_.ShowTip(false);
   board_.SetMessageFontSize(g_.prefs.FontSize);
   g_.table().SetMessage("");
+  // Closed before any deal: the board must still offer one.
+  if (g_.GameOver && !g_.Dealing && !g_.NetworkGame()) g_.table().ShowDealButton(true);
   window_.Release();
 }
 

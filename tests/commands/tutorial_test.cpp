@@ -203,6 +203,7 @@ TEST_F(TutorialTest, CloseTutorialAsksBeforeTheLastStepAndTellsHowToComeBack) {
 TEST_F(TutorialTest, ClosingGivesTheBoardBackAsAnOrdinaryGame) {
   ShowStep({"one", "two", "Watch.<P 0 O 2"}, 3, 2);
   board.tip = true;
+  table.dealButton = false;
   tutorial.Closed();
   EXPECT_FALSE(game.TutorialOn);
   EXPECT_TRUE(game.TutorialGo);  // a wait under way ends
@@ -211,9 +212,18 @@ TEST_F(TutorialTest, ClosingGivesTheBoardBackAsAnOrdinaryGame) {
   EXPECT_FALSE(board.tip);
   EXPECT_EQ(board.fontSize, game.prefs.FontSize);
   EXPECT_GT(window.releases, 0);
+  EXPECT_FALSE(table.dealButton);  // the game goes on
   game.TutorialGo = false;
   game.TutorialWait();  // no tutorial: nothing waits
   EXPECT_TRUE(window.waitsNextOn.empty());
+}
+
+TEST_F(TutorialTest, ClosedBeforeTheDealTheBoardOffersADeal) {
+  WriteScript({"one", "two"});
+  tutorial.Open();
+  table.dealButton = false;  // hidden while the tutorial opens
+  tutorial.Closed();
+  EXPECT_TRUE(table.dealButton);
 }
 
 TEST_F(TutorialTest, WithoutAScriptTheWindowSaysSoAndNextShowsTheRules) {
