@@ -286,7 +286,8 @@ long StampSeconds(std::string_view text) {
       break;
     }
   }
-  if (!digit || part != 2 || parts[1] > 59 || parts[2] > 59) return 0;
+  // Two digits of hours are all the field holds; anything more is not a clock's.
+  if (!digit || part != 2 || parts[0] > 99 || parts[1] > 59 || parts[2] > 59) return 0;
   return parts[0] * 3600 + parts[1] * 60 + parts[2];
 }
 

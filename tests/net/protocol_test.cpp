@@ -162,8 +162,10 @@ TEST(PositionRecord, RefusesCountsThatDoNotFitAndCardsThatAreNotTwoDecks) {
 
 TEST(Stamp, ElapsedTimeRoundTrips) {
   for (long s : {0L, 59L, 3600L, 36000L + 61}) EXPECT_EQ(StampSeconds(StampText(s)), s);
-  EXPECT_EQ(StampSeconds("garbage"), 0);
-  EXPECT_EQ(StampSeconds("00:99:00"), 0);
+  // A peer's field the clock could not have written reads as no time.
+  for (const char* text : {"garbage", "00:99:00", "00:00:60", "100:0:0", "12345:0:0", "1:2"})
+    EXPECT_EQ(StampSeconds(text), 0) << text;
+  EXPECT_EQ(StampSeconds("99:59:59"), 99L * 3600 + 59 * 60 + 59);
 }
 
 }  // namespace
