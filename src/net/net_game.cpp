@@ -487,6 +487,9 @@ void NetGame::WhoseTurn() {
 }
 
 bool NetGame::Move_Transmit_PlayCard() {
+  // The peer's own move, on a board that turned to this side's turn under it, is not
+  // sent back as this side's.
+  if (replaying_) return false;
   view_.EnableChatSend(false);
   view_.ShowNotice(" W A I T ");
   SendNetMessage(MoveLine(g_.NetFrom, g_.NetFromIndex, g_.NetTo, g_.NetToIndex), 1);
@@ -520,6 +523,9 @@ void NetGame::Opponent() {
 NetGame::ReplayResult NetGame::ReplayMove() {
   GameState& s = g_.state;
   ReplayResult r;
+  // Only a board on the peer's turn takes the peer's move: on a position received
+  // meanwhile the card would be taken from the other owner's pile.
+  if (s.Turn != 2) return r;
   const PileKind fromKind = PileKindFromName(rxFrom_);
   const PileKind toKind = PileKindFromName(rxTo_);
   const int fi = rxFromIndex_, ti = rxToIndex_;
@@ -571,7 +577,9 @@ NetGame::ReplayResult NetGame::ReplayMove() {
     case PileKind::None: break;
   }
   if (boardTaken_ != boardBefore) return {};
+  replaying_ = true;
   g_.TakeFromSource(srcKind, fi);
+  replaying_ = false;
   return r;
 }
 

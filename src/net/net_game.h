@@ -136,6 +136,7 @@ class NetGame : public NetSync, public OnlineGameEnd {
   int16_t rxFromIndex_ = 0, rxToIndex_ = 0;
   bool cleaningUp_ = false;
   bool settling_ = false;  // the own winning move is being sent
+  bool replaying_ = false;  // a received card is being taken from its pile
   bool lostSeen_ = false;  // data came on a closed connection: lost once it is handled
   // A peer's goodbye comes as its quit line, its "GO" and the closed socket: whichever
   // comes first ends the online game, the others arrive while its questions are open.

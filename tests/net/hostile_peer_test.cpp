@@ -51,6 +51,42 @@ TEST(HostilePeer, ABoardTakenAwayInTheMiddleOfAReceivedMoveStaysSound) {
   }
 }
 
+// A new position arrives while a received card leaves the opponent's Reserve (the
+// removal pauses to show the next card), after the host stopped the game as it does or
+// after a stray answer. The new position is on the own turn, so a move line behind it
+// (a bare "PC" names the last move again) has nothing to apply to: the position stays
+// as it came, waiting for the Deal click, and the online game goes on.
+TEST(HostilePeer, AMoveArrivingAfterTheBoardWasReplacedLeavesTheNewPositionAsItCame) {
+  const std::string position = PositionLine(test::DealtPosition(2), StampText(65));
+  const struct {
+    const char* what;
+    std::string behind;  // the move line behind the new position
+  } cases[] = {
+      {"the last move named again", "PC\n"},
+      {"a move named in full", "PC picPlayer#2#picTableau#7\n"},
+      {"a turn of the Stock", "PC picPlayer#1#picPlayer#1\n"},
+  };
+  for (const auto& c : cases) {
+    for (const char* before : {"EG\n", "OK\n"}) {
+      SCOPED_TRACE(std::string(c.what) + " after " + before);
+      test::TempHome home;
+      test::ScriptedBoard b(home.path, false,
+                            {"PC picPlayer#2#picTableau#7\n", before, position + "\n", "WT\n", c.behind});
+      std::string fault;
+      b.betweenMoves = [&] {
+        if (fault.empty()) fault = test::PositionFault(b.game.state);
+      };
+      b.MidGame(2);
+      EXPECT_EQ(fault, "");
+      EXPECT_EQ(test::PositionFault(b.game.state), "");
+      EXPECT_TRUE(b.game.state == ReadPositionRecord(ParseNetLine(position, false).arg).state);
+      EXPECT_EQ(b.game.netState, 1);
+      // Only the answers go back: the peer's move is not sent as this side's.
+      for (const std::string& line : b.link.sent) EXPECT_EQ(line.find('#'), std::string::npos) << line;
+    }
+  }
+}
+
 // Lines the host may only send in an exchange of its own, sent outside it.
 TEST(HostilePeer, TheRemoteTakesTheFirstTurnOnlyFromTheDealThatWaitsForIt) {
   const struct {
