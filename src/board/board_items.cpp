@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QTimer>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -131,9 +132,20 @@ void PictureItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     return;
   }
   if (pixels != drawnPixels_) {
-    const QImage drawn = drawer_(pixels);
-    drawn_ = drawn.size() == pixels ? QPixmap::fromImage(drawn) : QPixmap();
-    drawnPixels_ = pixels;
+    // Stretched for now; the drawing follows at once, so that neither a start nor a
+    // resize waits for it.
+    painter->drawPixmap(0, 0, picture_);
+    if (!drawPending_) {
+      drawPending_ = true;
+      QTimer::singleShot(0, this, [this, pixels] {
+        drawPending_ = false;
+        const QImage drawn = drawer_ ? drawer_(pixels) : QImage();
+        drawn_ = drawn.size() == pixels ? QPixmap::fromImage(drawn) : QPixmap();
+        drawnPixels_ = pixels;
+        update();
+      });
+    }
+    return;
   }
   if (drawn_.isNull())
     painter->drawPixmap(0, 0, picture_);

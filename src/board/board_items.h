@@ -75,7 +75,8 @@ class PictureItem : public BoardItem {
   void SetPicture(const QPixmap& picture, PictureDrawer drawer = {});
   void SetPlace(QRect place);
   const QPixmap& picture() const { return picture_; }
-  bool DrawnAfresh() const { return static_cast<bool>(drawer_); }
+  // Whether a fresh drawing stands in for the picture (a drawer that gives one).
+  bool DrawnAfresh() const { return drawer_ && !drawer_(size_).isNull(); }
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
  private:
@@ -84,6 +85,7 @@ class PictureItem : public BoardItem {
   PictureDrawer drawer_;
   QPixmap drawn_;  // the picture drawn afresh at drawnPixels_
   QSize drawnPixels_;
+  bool drawPending_ = false;
   QRect place_;
   bool centred_;
 };

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 #include "board/appearance.h"
 #include "board/board_fit.h"
@@ -405,11 +407,16 @@ int BoardView::ChangeStructure(int value) {
 
 PictureDrawer BoardView::ShippedDrawer(const QImage& image, const std::string& file) const {
   if (!pictures_.drawShipped || image.isNull()) return {};
-  // Only the picture the game shipped there: one of the player's own stays as it is.
-  const QImage shipped = pictures_.drawShipped(file, image.size());
-  if (shipped.isNull() || shipped.convertToFormat(QImage::Format_ARGB32) != image.convertToFormat(QImage::Format_ARGB32))
-    return {};
-  return [draw = pictures_.drawShipped, file](QSize pixels) { return draw(file, pixels); };
+  // Only the picture the game shipped there: one of the player's own stays as it is. Told
+  // at the first drawing, not here: loading a structure must not wait for a drawing.
+  auto shipped = std::make_shared<std::optional<bool>>();
+  return [draw = pictures_.drawShipped, file, image, shipped](QSize pixels) {
+    if (!shipped->has_value()) {
+      const QImage own = draw(file, image.size());
+      *shipped = !own.isNull() && own.convertToFormat(QImage::Format_ARGB32) == image.convertToFormat(QImage::Format_ARGB32);
+    }
+    return **shipped ? draw(file, pixels) : QImage();
+  };
 }
 
 void BoardView::SetBackgroundFolder() {

@@ -1,5 +1,6 @@
 // The board view as the game drives it: elements by name, cards drawn from the sheet,
 // labels, a cleared and a refreshed board, structures, backgrounds and flights.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsProxyWidget>
@@ -109,7 +110,8 @@ TEST(CardPixmaps, ShownPixelsRoundToWholePixelsAndNeverVanish) {
   for (const auto& c : cases) EXPECT_EQ(ShownPixels({71, 96}, c.sx, c.sy), c.pixels) << c.sx;
 }
 
-// A picture with a drawing is drawn afresh at the screen pixels it covers, one size kept;
+// A picture with a drawing is drawn afresh at the screen pixels it covers, one size kept,
+// as soon as the first paint at that size (stretched, so that nothing waits) has passed;
 // without one, at one screen pixel a board pixel, or where the drawing fails, the
 // picture itself is stretched.
 TEST(PictureItem, ADrawingMakesThePictureAtTheScreenPixelsItCovers) {
@@ -120,7 +122,7 @@ TEST(PictureItem, ADrawingMakesThePictureAtTheScreenPixelsItCovers) {
     bool withDrawer, drawingFails;
     double scale;
     QColor shown;
-    std::vector<QSize> asked;  // every size the drawing was asked for, twice painted
+    std::vector<QSize> asked;  // every size the drawing was asked for, three times painted
   } cases[] = {
       {"twice the size", true, false, 2, fresh, {{40, 20}}},
       {"a size between", true, false, 1.5, fresh, {{30, 15}}},
@@ -143,17 +145,20 @@ TEST(PictureItem, ADrawingMakesThePictureAtTheScreenPixelsItCovers) {
     plain.fill(picture);
     PictureItem item("imgStairs", -1, QRect(0, 0, 20, 10), false);
     item.SetPicture(plain, drawer);
-    EXPECT_EQ(item.DrawnAfresh(), c.withDrawer);
+    EXPECT_EQ(item.DrawnAfresh(), c.withDrawer && !c.drawingFails);
+    asked.clear();
     const QSize canvas(qCeil(20 * c.scale), qCeil(10 * c.scale));
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
       QImage image(canvas, QImage::Format_ARGB32);
       image.fill(Qt::transparent);
       QPainter painter(&image);
       painter.scale(c.scale, c.scale);
       item.paint(&painter, nullptr, nullptr);
       painter.end();
-      EXPECT_EQ(image.pixelColor(canvas.width() / 2, canvas.height() / 2), c.shown);
-      EXPECT_EQ(image.pixelColor(0, 0), c.shown);
+      const QColor shown = round == 0 ? picture : c.shown;
+      EXPECT_EQ(image.pixelColor(canvas.width() / 2, canvas.height() / 2), shown) << round;
+      EXPECT_EQ(image.pixelColor(0, 0), shown) << round;
+      QCoreApplication::processEvents();
     }
     EXPECT_EQ(asked, c.asked);
   }
