@@ -13,6 +13,16 @@ namespace {
 
 std::string QuitLine() { return ChatLineText(4, "Bob Quit!^") + "\n"; }
 
+// The first position fault seen between the moves of a board, "" while there is none.
+struct FaultWatch {
+  explicit FaultWatch(test::ScriptedBoard& b) {
+    b.betweenMoves = [this, &b] {
+      if (fault.empty()) fault = test::PositionFault(b.game.state);
+    };
+  }
+  std::string fault;
+};
+
 // A received move loads the peer's Tableau card onto the own Waste: the card's flight
 // and the placement (which pauses to show it) let the next lines arrive.
 TEST(HostilePeer, ABoardTakenAwayInTheMiddleOfAReceivedMoveStaysSound) {
@@ -36,16 +46,13 @@ TEST(HostilePeer, ABoardTakenAwayInTheMiddleOfAReceivedMoveStaysSound) {
       std::vector<std::string> lines{load, c.during};
       if (!inFlight) lines.insert(lines.begin() + 1, "OK\n");
       test::ScriptedBoard b(home.path, c.host, lines);
-      std::string fault;
-      b.betweenMoves = [&] {
-        if (fault.empty()) fault = test::PositionFault(b.game.state);
-      };
+      const FaultWatch watch(b);
       b.MidGame(2);
-      EXPECT_EQ(fault, "");
+      EXPECT_EQ(watch.fault, "");
       EXPECT_EQ(test::PositionFault(b.game.state), "");
       EXPECT_EQ(b.game.netState != 0, c.online);
       b.Drive();
-      EXPECT_EQ(fault, "");
+      EXPECT_EQ(watch.fault, "");
       EXPECT_FALSE(b.hung);
     }
   }
@@ -72,12 +79,9 @@ TEST(HostilePeer, AMoveArrivingAfterTheBoardWasReplacedLeavesTheNewPositionAsItC
       test::TempHome home;
       test::ScriptedBoard b(home.path, false,
                             {"PC picPlayer#2#picTableau#7\n", before, position + "\n", "WT\n", c.behind});
-      std::string fault;
-      b.betweenMoves = [&] {
-        if (fault.empty()) fault = test::PositionFault(b.game.state);
-      };
+      const FaultWatch watch(b);
       b.MidGame(2);
-      EXPECT_EQ(fault, "");
+      EXPECT_EQ(watch.fault, "");
       EXPECT_EQ(test::PositionFault(b.game.state), "");
       EXPECT_TRUE(b.game.state == ReadPositionRecord(ParseNetLine(position, false).arg).state);
       EXPECT_EQ(b.game.netState, 1);
