@@ -65,8 +65,10 @@ TEST(TwoProcesses, HostAndJoinerPlaySeveralGamesToTheEnd) {
   ASSERT_TRUE(remote.waitForStarted(10000));
   // The joiner leaves when the host ends the online game after its last game. The
   // host's traced log is read on the way, or it would fill the pipe and stop the host.
-  const bool remoteDone = WaitFor(host, [&] { return remote.waitForFinished(50); }, 120000);
-  const bool hostDone = host.waitForFinished(20000);
+  // A program already seen ending is done too: waitForFinished() is false for it.
+  auto finished = [](QProcess& p, int ms) { return p.state() == QProcess::NotRunning || p.waitForFinished(ms); };
+  const bool remoteDone = WaitFor(host, [&] { return finished(remote, 50); }, 120000);
+  const bool hostDone = finished(host, 20000);
   hostLog += host.readAll();
   const QByteArray remoteLog = remote.readAll();
   if (!remoteDone) remote.kill();
