@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QGraphicsView>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -43,7 +45,23 @@ double ProcessCpu(long pid) {
 }
 
 struct Mark {
-  double own = 0, server = 0, wall = 0;
+  double own = 0, server = 0, wall = 0, megapixels = 0;
+};
+
+// Counts the pixels the board repaints, in device pixels.
+class PaintCounter : public QObject {
+ public:
+  double megapixels = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      double pixels = 0;
+      for (const QRect& r : static_cast<QPaintEvent*>(event)->region()) pixels += double(r.width()) * r.height();
+      megapixels += pixels / 1e6;
+    }
+    return false;
+  }
 };
 
 // A fresh program folder with one player, so the start asks for no name.
@@ -81,15 +99,17 @@ int main(int argc, char** argv) {
   cv::LocalBot bot(game);
   platform.Pause(1.0);  // the first paint and the card pictures drawn
 
+  PaintCounter painted;
+  if (auto* board = window.findChild<QGraphicsView*>("picBoard")) board->viewport()->installEventFilter(&painted);
   auto now = [&] {
-    return Mark{OwnCpu(), ProcessCpu(serverPid), platform.Now() * 86400.0};
+    return Mark{OwnCpu(), ProcessCpu(serverPid), platform.Now() * 86400.0, painted.megapixels};
   };
-  // Phases are told apart by the game's own flags, looked at every few milliseconds
-  // from inside its waits.
-  Mark dealStart, dealEnd, turnStart, turnEnd;
+  // Phases are told apart by the game's own flags, looked at every 50 ms from inside its
+  // waits: often enough for the marks, rarely enough not to add to what is measured.
+  Mark dealStart, dealEnd, turnStart, turnEnd, tenSeconds;
   bool dealing = false, computerOn = false, turnDone = false;
   QTimer watch;
-  watch.setInterval(2);
+  watch.setInterval(50);
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (game.Dealing && !dealing) dealing = true;
     if (!game.Dealing && dealing) {
@@ -110,24 +130,34 @@ int main(int argc, char** argv) {
   const Mark idleEnd = now();
   std::printf("idle board, %.1f s: own CPU %.2f s, server CPU %.2f s\n", idleEnd.wall - idleStart.wall,
               idleEnd.own - idleStart.own, idleEnd.server - idleStart.server);
-  std::printf("run  deal: own CPU  server CPU  seconds   computer turn: own CPU  server CPU  seconds\n");
+  std::printf(
+      "run  deal: own CPU  server CPU  seconds   computer turn: own CPU  server CPU  seconds   "
+      "first 10 s: own CPU  server CPU  Mpixel painted\n");
   for (int run = 1; run <= runs; ++run) {
     dealing = computerOn = turnDone = false;
     watch.start();
     dealStart = now();
+    // The first ten seconds from the deal's start, as a player watches them after F2.
+    QTimer ten;
+    ten.setSingleShot(true);
+    QObject::connect(&ten, &QTimer::timeout, [&] { tenSeconds = now(); });
+    ten.start(10000);
     game.NewGame();
     // The player won the toss: he plays his turn (without flights, as by mouse), and
     // hands over to the computer.
     if (game.state.Turn == 1 && !game.GameOver) bot.PlayTurn();
     platform.Pause(0.1);
+    if (ten.isActive()) platform.Pause(ten.remainingTime() / 1000.0 + 0.05);
     watch.stop();
     if (!turnDone) {
       std::printf("%3d  the computer played no turn\n", run);
       continue;
     }
-    std::printf("%3d  %14.2f  %10.2f  %7.2f   %22.2f  %10.2f  %7.2f\n", run, dealEnd.own - dealStart.own,
-                dealEnd.server - dealStart.server, dealEnd.wall - dealStart.wall, turnEnd.own - turnStart.own,
-                turnEnd.server - turnStart.server, turnEnd.wall - turnStart.wall);
+    std::printf("%3d  %14.2f  %10.2f  %7.2f   %22.2f  %10.2f  %7.2f   %19.2f  %10.2f  %14.1f\n", run,
+                dealEnd.own - dealStart.own, dealEnd.server - dealStart.server, dealEnd.wall - dealStart.wall,
+                turnEnd.own - turnStart.own, turnEnd.server - turnStart.server, turnEnd.wall - turnStart.wall,
+                tenSeconds.own - dealStart.own, tenSeconds.server - dealStart.server,
+                tenSeconds.megapixels - dealStart.megapixels);
     game.GameOver = true;
   }
   window.close();
