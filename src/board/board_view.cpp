@@ -69,6 +69,10 @@ void BoardView::SetGame(Game* game) {
   if (game_) connect(&clock_, &BoardClock::tick, this, [this] { game_->ClockTick(); });
 }
 
+PictureDrawer BoardView::OwnDrawer(const char* file) const {
+  return [draw = pictures_.drawOwn, file](QSize pixels) { return draw ? draw(file, pixels) : QImage(); };
+}
+
 void BoardView::SetPictures(const BoardPictures& pictures) {
   pictures_ = pictures;
   TakeCardArt(game_ ? game_->prefs : Preferences{});
@@ -79,11 +83,13 @@ void BoardView::SetPictures(const BoardPictures& pictures) {
     if (pictures_.drawCaption) sharp = [draw = pictures_.drawCaption, name](QSize pixels) { return draw(name, pixels); };
     caption->SetPicture(it == pictures_.captions.end() ? QPixmap() : QPixmap::fromImage(it->second), sharp);
   }
-  scene_->ImgTurn1->SetPicture(QPixmap::fromImage(pictures_.turn[0]));
-  scene_->ImgTurn2->SetPicture(QPixmap::fromImage(pictures_.turn[1]));
-  scene_->imgMenu->SetPicture(QPixmap::fromImage(pictures_.menuTab));
-  scene_->imgTip->SetPicture(QPixmap::fromImage(pictures_.tip[0].mirrored(true, false)));
-  scene_->imgTipUp->SetPicture(QPixmap::fromImage(pictures_.tip[1]));
+  scene_->ImgTurn1->SetPicture(QPixmap::fromImage(pictures_.turn[0]), OwnDrawer("turn_player.png"));
+  scene_->ImgTurn2->SetPicture(QPixmap::fromImage(pictures_.turn[1]), OwnDrawer("turn_opponent.png"));
+  scene_->imgMenu->SetPicture(QPixmap::fromImage(pictures_.menuTab), OwnDrawer("menu_tab.png"));
+  // The pointer at the Deal button points left: the right-pointing picture turned over.
+  scene_->imgTip->SetPicture(QPixmap::fromImage(pictures_.tip[0].mirrored(true, false)),
+                             [draw = OwnDrawer("tip.png")](QSize pixels) { return draw(pixels).mirrored(true, false); });
+  scene_->imgTipUp->SetPicture(QPixmap::fromImage(pictures_.tip[1]), OwnDrawer("tip_up.png"));
   ApplyPileImages();
   FitBoard();
 }
@@ -502,7 +508,8 @@ void BoardView::FitBoard() {
 void BoardView::ShowLogoPicture() {
   const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
   const bool large = largeLogo_ && LargeLogoShows(visible, layout_.imgLogo);
-  scene_->imgLogo->SetPicture(QPixmap::fromImage(pictures_.logo[large ? 1 : 0]));
+  scene_->imgLogo->SetPicture(QPixmap::fromImage(pictures_.logo[large ? 1 : 0]),
+                              OwnDrawer(large ? "logo_large.png" : "logo_small.png"));
 }
 
 // ---- The mouse

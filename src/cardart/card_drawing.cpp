@@ -55,4 +55,16 @@ QImage DrawCaption(std::string_view element, QSize size) {
   return {};
 }
 
+QImage DrawBoardPicture(std::string_view file, QSize size) {
+  return size.isEmpty() ? QImage() : artgen::DrawBoardPicture(file, size);
+}
+
+QImage DrawPin(bool onTop, QSize size) { return size.isEmpty() ? QImage() : artgen::DrawPin(onTop, size); }
+
+QPixmap ForScreen(const QImage& drawn, double pixelRatio) {
+  QPixmap pixmap = QPixmap::fromImage(drawn);
+  pixmap.setDevicePixelRatio(pixelRatio);
+  return pixmap;
+}
+
 }  // namespace cv

@@ -2,6 +2,7 @@
 // Card and board pictures drawn afresh at any size by the same drawing that made the
 // shipped pictures, so a picture shown larger stays sharp and looks the same.
 #include <QImage>
+#include <QPixmap>
 #include <QSize>
 #include <cstdint>
 #include <memory>
@@ -39,5 +40,13 @@ class StructureDrawing {
 // The caption plate a board element shows (imgPStock .. imglblCenters); a null image for
 // another element.
 QImage DrawCaption(std::string_view element, QSize size);
+// The board's logos, turn markers, tutorial pointers and menu tab by the file the game is
+// built with ("turn_player.png"); a null image for another file.
+QImage DrawBoardPicture(std::string_view file, QSize size);
+// The chat window's pin: pushed in while the window stays on top, else lying.
+QImage DrawPin(bool onTop, QSize size);
+// A picture drawn at `pixelRatio` times its size on screen, to show one screen pixel for
+// each of its pixels.
+QPixmap ForScreen(const QImage& drawn, double pixelRatio);
 
 }  // namespace cv

@@ -15,6 +15,7 @@
 
 #include "board/appearance.h"
 #include "board/board_view.h"
+#include "cardart/card_drawing.h"
 #include "chat_window.h"
 #include "user_files.h"
 
@@ -30,24 +31,6 @@ constexpr int kDesignW = 10200, kDesignH = 3900, kDesignLeft = 600;
 constexpr TwipRect kText1{800, 375, 6900, 2250};
 constexpr int kStoredW = 690, kStoredH = 330, kStoredTop = 3120, kStoredRowStep = 360;
 constexpr double kDesignFont = 8, kTextFont = 9, kTitleFont = 10;
-
-// The pin of cmdOnTop: upright while the window stays on top (0), lying down while not (1).
-QPixmap PinPicture(bool upright) {
-  QPixmap pixmap(16, 16);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.translate(8, 8);
-  p.rotate(upright ? 0 : 60);
-  p.setPen(QPen(QColor(70, 70, 70), 1.5));
-  p.drawLine(QPointF(0, 1), QPointF(0, 7));
-  p.setPen(Qt::NoPen);
-  p.setBrush(upright ? QColor(200, 30, 30) : QColor(120, 120, 120));
-  p.drawEllipse(QPointF(0, -3), 4.5, 4.5);
-  p.setBrush(QColor(90, 20, 20));
-  p.drawRect(QRectF(-3, 0, 6, 2));
-  return pixmap;
-}
 
 QWidget* FrameLine(QWidget* parent, const char* name, int index, QColor colour) {
   auto* line = new QWidget(parent);
@@ -103,10 +86,12 @@ void ChatWindow::BuildControls() {
     Place(cmdText_[i], {kDesignW - 1060 - 350 * i, 30, 350, 315}, kDesignFont - 1);
     connect(cmdText_[i], &QPushButton::clicked, this, [this, i] { StepFont(i == 0); });
   }
+  // The pin of cmdOnTop: pushed in while the window stays on top (0), lying while not (1).
+  const double ratio = devicePixelRatioF();
   for (int i = 0; i < 2; ++i) {
     imgPin_[i] = Named(new QLabel(this), "imgPin");
     imgPin_[i]->setProperty("index", i);
-    imgPin_[i]->setPixmap(PinPicture(i == 0));
+    imgPin_[i]->setPixmap(ForScreen(DrawPin(i == 0, QSize(16, 16) * ratio), ratio));
     imgPin_[i]->hide();
   }
   // The pin shows from the start: the window may be shown before it is first opened.

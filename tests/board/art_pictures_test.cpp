@@ -37,6 +37,14 @@ TEST(ArtPictures, EveryPictureOfTheBoardComesFromTheArt) {
     EXPECT_TRUE(same(p.drawCaption(name, caption.size()), caption)) << name;
     EXPECT_EQ(p.drawCaption(name, caption.size() * 2).size(), caption.size() * 2) << name;
   }
+  const std::pair<const char*, QImage> own[] = {
+      {"logo_small.png", p.logo[0]}, {"logo_large.png", p.logo[1]}, {"turn_player.png", p.turn[0]},
+      {"turn_opponent.png", p.turn[1]}, {"tip.png", p.tip[0]},      {"tip_up.png", p.tip[1]},
+      {"menu_tab.png", p.menuTab}};
+  for (const auto& [file, picture] : own) {
+    EXPECT_TRUE(same(p.drawOwn(file, picture.size()), picture)) << file;
+    EXPECT_EQ(p.drawOwn(file, picture.size() * 2).size(), picture.size() * 2) << file;
+  }
   for (int n = kFirstStructure; n <= kLastStructure; ++n)
     for (StructureSlot slot : {StructureSlot::Column0, StructureSlot::Stairs, StructureSlot::Top}) {
       const std::string file = StructureFile(n, slot);
@@ -48,6 +56,7 @@ TEST(ArtPictures, EveryPictureOfTheBoardComesFromTheArt) {
   for (const char* unknown : {"imgLogo", "1005s.dat", "1001x.dat", ""}) {
     EXPECT_TRUE(p.drawCaption(unknown, {20, 20}).isNull()) << unknown;
     EXPECT_TRUE(p.drawShipped(unknown, {20, 20}).isNull()) << unknown;
+    EXPECT_TRUE(p.drawOwn(unknown, {20, 20}).isNull()) << unknown;
   }
 
   // Another back style: only the card pictures change.

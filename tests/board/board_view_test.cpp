@@ -462,6 +462,48 @@ TEST_F(LooksTest, OnlyTheShippedStructurePicturesAreDrawnAfresh) {
   }
 }
 
+// The turn markers, the menu tab, the tutorial's pointers and the logo are drawn afresh
+// at a larger size by their own drawing: what shows at twice the size is the picture
+// itself, only sharper (the pointer at the Deal button turned over like its picture).
+TEST_F(BoardViewTest, TheBoardsOwnPicturesAreDrawnAfreshEachByItsOwnDrawing) {
+  PictureStore store;
+  view.SetPictures(PicturesFromArt(store));
+  auto& items = view.boardScene();
+  auto atTwice = [](PictureItem* item) {
+    const QSize canvas = item->picture().size() * 2;
+    QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
+    for (int round = 0; round < 2; ++round) {  // the first paint is stretched
+      image.fill(Qt::transparent);
+      QPainter painter(&image);
+      painter.scale(2, 2);
+      item->paint(&painter, nullptr, nullptr);
+      painter.end();
+      QCoreApplication::processEvents();
+    }
+    return image;
+  };
+  auto meanDifference = [](const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+        sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) +
+               std::abs(p.alpha() - q.alpha());
+      }
+    return sum / (4.0 * a.width() * a.height());
+  };
+  for (PictureItem* item : {items.ImgTurn1, items.ImgTurn2, items.imgMenu, items.imgTip, items.imgTipUp, items.imgLogo}) {
+    SCOPED_TRACE(item->objectName().toStdString());
+    ASSERT_TRUE(item->DrawnAfresh());
+    const QImage picture = item->picture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage stretched = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage drawn = atTwice(item);
+    EXPECT_LT(meanDifference(drawn, stretched), 12);
+    // Against the picture turned over, a wrong way round would be as close.
+    EXPECT_LT(meanDifference(drawn, stretched), meanDifference(drawn, stretched.mirrored(true, false)));
+  }
+}
+
 TEST_F(LooksTest, UpAndDownStepThroughThePicturesAndTheMatColour) {
   // The loader goes by the content, whatever the name says.
   Picture("backgrounds/a.gif", QColor(10, 200, 10));

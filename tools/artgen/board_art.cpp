@@ -21,6 +21,23 @@ QImage Blank(int w, int h) {
 
 QImage Done(QImage& img) { return img.convertToFormat(QImage::Format_ARGB32); }
 
+// A clear picture of `size`, or of the design size when `size` is empty, whose painter
+// draws in the design's units.
+struct Canvas {
+  Canvas(QSize design, QSize size) : img(Blank(size.isEmpty() ? design.width() : size.width(),
+                                               size.isEmpty() ? design.height() : size.height())),
+                                     p(&img) {
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(double(img.width()) / design.width(), double(img.height()) / design.height());
+  }
+  QImage Finish() {
+    p.end();
+    return Done(img);
+  }
+  QImage img;
+  QPainter p;
+};
+
 
 // Text with a one-pixel light edge below and a dark edge above, as if cut into the plate.
 void Engrave(QPainter& p, const QPainterPath& text, const QColor& ink, const QColor& light) {
@@ -70,11 +87,10 @@ QImage DrawEmptyPile(bool wood, bool small, QSize size) {
   return Done(img);
 }
 
-QImage DrawLogo(bool large) {
+QImage DrawLogo(bool large, QSize size) {
   const int w = large ? 307 : 165, h = large ? 131 : 89;
-  QImage img = Blank(w, h);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  Canvas c({w, h}, size);
+  QPainter& p = c.p;
   const double s = w / 307.0;
   // A dark cartouche with a gold rule, the name in gold serif capitals, suits beneath.
   const QRectF plate(4 * s, 6 * s, w - 8 * s, h - 12 * s);
@@ -98,8 +114,7 @@ QImage DrawLogo(bool large) {
   p.fillPath(sub, QColor(226, 214, 180));
   const QColor suitColour[] = {QColor(240, 240, 240), QColor(232, 70, 60), QColor(232, 70, 60), QColor(240, 240, 240)};
   for (int i = 0; i < 4; ++i) FillSuit(p, i + 1, QPointF(w / 2.0 + (i - 1.5) * 26 * s, 104 * s), 15 * s, suitColour[i]);
-  p.end();
-  return Done(img);
+  return c.Finish();
 }
 
 QImage DrawPanel(bool metal) {
@@ -202,10 +217,9 @@ QImage DrawCaption(const CaptionPlate& plate, QSize size) {
   return plate.column ? DrawColumnCaption(plate.text, size) : DrawPileCaption(plate.text, size);
 }
 
-QImage DrawTurnMarker(bool local) {
-  QImage img = Blank(36, 36);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+QImage DrawTurnMarker(bool local, QSize size) {
+  Canvas c({36, 36}, size);
+  QPainter& p = c.p;
   const QColor base = local ? QColor(40, 170, 60) : QColor(210, 60, 40);
   QRadialGradient glow(QPointF(14, 13), 18);
   glow.setColorAt(0, base.lighter(170));
@@ -227,14 +241,12 @@ QImage DrawTurnMarker(bool local) {
   p.setPen(QPen(base.darker(250), 1));
   p.setBrush(QColor(255, 255, 240));
   p.drawPath(arrow);
-  p.end();
-  return Done(img);
+  return c.Finish();
 }
 
-QImage DrawTipPointer(bool up) {
-  QImage img = up ? Blank(36, 48) : Blank(48, 36);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+QImage DrawTipPointer(bool up, QSize size) {
+  Canvas c(up ? QSize(36, 48) : QSize(48, 36), size);
+  QPainter& p = c.p;
   QPainterPath arrow;  // drawn pointing right, turned for the upward one
   arrow.moveTo(46, 18);
   arrow.lineTo(26, 2);
@@ -251,14 +263,12 @@ QImage DrawTipPointer(bool up) {
   g.setColorAt(1, QColor(240, 170, 20));
   p.fillPath(arrow, g);
   p.strokePath(arrow, QPen(QColor(120, 70, 0), 1.4));
-  p.end();
-  return Done(img);
+  return c.Finish();
 }
 
-QImage DrawMenuTab() {
-  QImage img = Blank(80, 18);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+QImage DrawMenuTab(QSize size) {
+  Canvas c({80, 18}, size);
+  QPainter& p = c.p;
   QPainterPath tab;
   tab.moveTo(0, 0);
   tab.lineTo(80, 0);
@@ -277,8 +287,7 @@ QImage DrawMenuTab() {
   caret.lineTo(62, 12);
   caret.closeSubpath();
   p.fillPath(caret, QColor(250, 226, 170));
-  p.end();
-  return Done(img);
+  return c.Finish();
 }
 
 QImage DrawSlap() {
@@ -330,6 +339,34 @@ QImage DrawHandPointer(bool slapping) {
   }
   p.end();
   return Done(img);
+}
+
+QImage DrawPin(bool onTop, QSize size) {
+  Canvas c({20, 20}, size);
+  QPainter& p = c.p;
+  // Pushed in: seen from above, head and a short needle; lying: the whole pin aslant.
+  if (!onTop) p.setTransform(QTransform().translate(10, 10).rotate(45).translate(-10, -10), true);
+  p.setPen(QPen(QColor(110, 110, 120), 1.4, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(10, 11), QPointF(10, onTop ? 15 : 19));
+  QRadialGradient head(QPointF(8, 5), 8);
+  head.setColorAt(0, QColor(255, 140, 130));
+  head.setColorAt(1, QColor(180, 20, 20));
+  p.setPen(QPen(QColor(100, 10, 10), 0.8));
+  p.setBrush(head);
+  p.drawRoundedRect(QRectF(6.5, 7, 7, 5), 1.5, 1.5);
+  p.drawEllipse(QPointF(10, 5), 5, 3.5);
+  return c.Finish();
+}
+
+QImage DrawBoardPicture(std::string_view file, QSize size) {
+  if (file == "logo_small.png") return DrawLogo(false, size);
+  if (file == "logo_large.png") return DrawLogo(true, size);
+  if (file == "turn_player.png") return DrawTurnMarker(true, size);
+  if (file == "turn_opponent.png") return DrawTurnMarker(false, size);
+  if (file == "tip.png") return DrawTipPointer(false, size);
+  if (file == "tip_up.png") return DrawTipPointer(true, size);
+  if (file == "menu_tab.png") return DrawMenuTab(size);
+  return {};
 }
 
 }  // namespace artgen

@@ -1,14 +1,17 @@
 #pragma once
 #include <QImage>
 #include <QString>
+#include <string_view>
 
 namespace artgen {
 
 // Empty-pile placeholders: "Metal" grey dotted, "Wood" tan textured; designed at
 // 71 x 96 or 59 x 80 and drawn at `size` (the design size when it is empty).
 QImage DrawEmptyPile(bool wood, bool small, QSize size = QSize());
+// Pictures below that take a `size` are designed at the size given and drawn at `size`
+// (the design size when it is empty).
 // The game's name as a logo: 165 x 89 (small) or 307 x 131 (large).
-QImage DrawLogo(bool large);
+QImage DrawLogo(bool large, QSize size = QSize());
 // The menu strip: wood 680 x 72, metal 684 x 93, with the four menu titles.
 QImage DrawPanel(bool metal);
 // A caption plate over a player's pile, 16 high and 43..87 wide.
@@ -35,11 +38,16 @@ inline constexpr CaptionPlate kCaptionPlates[] = {
     {"imglblCenters", "caption_centers.png", "CENTERS", true},
 };
 QImage DrawCaption(const CaptionPlate& plate, QSize size = QSize());
-// Turn marker: the local player's (pointing down to his piles) or the opponent's.
-QImage DrawTurnMarker(bool local);
-// Tutorial pointers: one pointing right at the deal button, one pointing up.
-QImage DrawTipPointer(bool up);
-QImage DrawMenuTab();
+// Turn marker, 36 x 36: the local player's (pointing down to his piles) or the opponent's.
+QImage DrawTurnMarker(bool local, QSize size = QSize());
+// Tutorial pointers: one pointing right at the deal button (48 x 36), one up (36 x 48).
+QImage DrawTipPointer(bool up, QSize size = QSize());
+QImage DrawMenuTab(QSize size = QSize());  // 80 x 18
+// The chat window's pin, 20 x 20: pushed in while the window stays on top, else lying.
+QImage DrawPin(bool onTop, QSize size = QSize());
+// The board's logos, turn markers, tutorial pointers and menu tab by the file the game is
+// built with ("turn_player.png"); a null image for another file.
+QImage DrawBoardPicture(std::string_view file, QSize size = QSize());
 QImage DrawSlap();
 // Mouse pointers over the chat avatar: an open hand, and the hand that slapped.
 QImage DrawHandPointer(bool slapping);

@@ -202,45 +202,6 @@ QImage DrawExtraIcon(const QString& name) {
   return img.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage DrawPin(bool onTop) {
-  QImage img(20, 20, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  // Pushed in: seen from above, head and a short needle; lying: the whole pin aslant.
-  if (!onTop) p.setTransform(QTransform().translate(10, 10).rotate(45).translate(-10, -10));
-  p.setPen(QPen(QColor(110, 110, 120), 1.4, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(10, 11), QPointF(10, onTop ? 15 : 19));
-  QRadialGradient head(QPointF(8, 5), 8);
-  head.setColorAt(0, QColor(255, 140, 130));
-  head.setColorAt(1, QColor(180, 20, 20));
-  p.setPen(QPen(QColor(100, 10, 10), 0.8));
-  p.setBrush(head);
-  p.drawRoundedRect(QRectF(6.5, 7, 7, 5), 1.5, 1.5);
-  p.drawEllipse(QPointF(10, 5), 5, 3.5);
-  p.end();
-  return img.convertToFormat(QImage::Format_ARGB32);
-}
-
-QImage DrawSendPlane() {
-  QImage img(24, 24, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  QPainterPath wing;
-  wing.moveTo(2, 11);
-  wing.lineTo(22, 3);
-  wing.lineTo(15, 21);
-  wing.lineTo(11, 14);
-  wing.closeSubpath();
-  p.fillPath(wing, QColor(250, 250, 245));
-  p.strokePath(wing, QPen(QColor(40, 70, 120), 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  p.setPen(QPen(QColor(40, 70, 120), 1));
-  p.drawLine(QPointF(11, 14), QPointF(22, 3));
-  p.end();
-  return img.convertToFormat(QImage::Format_ARGB32);
-}
-
 QImage DrawAvatar() {
   QImage img(120, 120, QImage::Format_ARGB32_Premultiplied);
   QPainter p(&img);

@@ -55,9 +55,6 @@ std::vector<NamedImage> ProgramPictures() {
       {"slap.png", DrawSlap()},
       {"mouse_avatar.png", DrawHandPointer(false)},
       {"mouse_slap.png", DrawHandPointer(true)},
-      {"pin_on.png", DrawPin(true)},
-      {"pin_off.png", DrawPin(false)},
-      {"send.png", DrawSendPlane()},
   };
   for (const CaptionPlate& plate : kCaptionPlates) pictures.push_back({plate.file, DrawCaption(plate)});
   return pictures;
