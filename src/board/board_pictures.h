@@ -36,9 +36,10 @@ struct BoardPictures {
   std::map<std::string, QImage, std::less<>> captions;
   CardDrawer drawCard;  // the faces, back and empty piles above at any size
   NamedDrawer drawCaption;
-  // The logos, turn markers, pointers and menu tab above by the file the game is built
-  // with ("logo_small.png", "logo_large.png", "turn_player.png", "turn_opponent.png",
-  // "tip.png", "tip_up.png", "menu_tab.png").
+  // The logos, menu strips, turn markers, pointers and menu tab above by the file the
+  // game is built with ("logo_small.png", "logo_large.png", "panel_wood.png",
+  // "panel_metal.png", "turn_player.png", "turn_opponent.png", "tip.png", "tip_up.png",
+  // "menu_tab.png").
   NamedDrawer drawOwn;
   NamedDrawer drawShipped;
 };

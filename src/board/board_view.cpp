@@ -375,7 +375,8 @@ void BoardView::ApplyPileImages() {
   cards_.SetArt(art);
   largeLogo_ = images.largeLogo;
   ShowLogoPicture();
-  scene_->picPanel->SetPicture(QPixmap::fromImage(pictures_.panel[images.panel == 1 ? 1 : 0]));
+  scene_->picPanel->SetPicture(QPixmap::fromImage(pictures_.panel[images.panel == 1 ? 1 : 0]),
+                               OwnDrawer(images.panel == 1 ? "panel_metal.png" : "panel_wood.png"));
   scene_->scene().update();
 }
 

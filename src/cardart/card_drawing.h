@@ -40,8 +40,8 @@ class StructureDrawing {
 // The caption plate a board element shows (imgPStock .. imglblCenters); a null image for
 // another element.
 QImage DrawCaption(std::string_view element, QSize size);
-// The board's logos, turn markers, tutorial pointers and menu tab by the file the game is
-// built with ("turn_player.png"); a null image for another file.
+// The board's logos, menu strips, turn markers, tutorial pointers and menu tab by the file
+// the game is built with ("turn_player.png"); a null image for another file.
 QImage DrawBoardPicture(std::string_view file, QSize size);
 // The chat window's pin: pushed in while the window stays on top, else lying.
 QImage DrawPin(bool onTop, QSize size);

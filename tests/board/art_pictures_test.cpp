@@ -40,7 +40,7 @@ TEST(ArtPictures, EveryPictureOfTheBoardComesFromTheArt) {
   const std::pair<const char*, QImage> own[] = {
       {"logo_small.png", p.logo[0]}, {"logo_large.png", p.logo[1]}, {"turn_player.png", p.turn[0]},
       {"turn_opponent.png", p.turn[1]}, {"tip.png", p.tip[0]},      {"tip_up.png", p.tip[1]},
-      {"menu_tab.png", p.menuTab}};
+      {"menu_tab.png", p.menuTab},     {"panel_wood.png", p.panel[0]}, {"panel_metal.png", p.panel[1]}};
   for (const auto& [file, picture] : own) {
     EXPECT_TRUE(same(p.drawOwn(file, picture.size()), picture)) << file;
     EXPECT_EQ(p.drawOwn(file, picture.size() * 2).size(), picture.size() * 2) << file;

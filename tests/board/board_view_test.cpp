@@ -462,9 +462,10 @@ TEST_F(LooksTest, OnlyTheShippedStructurePicturesAreDrawnAfresh) {
   }
 }
 
-// The turn markers, the menu tab, the tutorial's pointers and the logo are drawn afresh
-// at a larger size by their own drawing: what shows at twice the size is the picture
-// itself, only sharper (the pointer at the Deal button turned over like its picture).
+// The turn markers, the menu tab and strip, the tutorial's pointers and the logo are
+// drawn afresh at a larger size by their own drawing: what shows at twice the size is the
+// picture itself, only sharper (the pointer at the Deal button turned over like its
+// picture).
 TEST_F(BoardViewTest, TheBoardsOwnPicturesAreDrawnAfreshEachByItsOwnDrawing) {
   PictureStore store;
   view.SetPictures(PicturesFromArt(store));
@@ -492,7 +493,8 @@ TEST_F(BoardViewTest, TheBoardsOwnPicturesAreDrawnAfreshEachByItsOwnDrawing) {
       }
     return sum / (4.0 * a.width() * a.height());
   };
-  for (PictureItem* item : {items.ImgTurn1, items.ImgTurn2, items.imgMenu, items.imgTip, items.imgTipUp, items.imgLogo}) {
+  for (PictureItem* item :
+       {items.ImgTurn1, items.ImgTurn2, items.imgMenu, items.imgTip, items.imgTipUp, items.imgLogo, items.picPanel}) {
     SCOPED_TRACE(item->objectName().toStdString());
     ASSERT_TRUE(item->DrawnAfresh());
     const QImage picture = item->picture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -117,11 +117,10 @@ QImage DrawLogo(bool large, QSize size) {
   return c.Finish();
 }
 
-QImage DrawPanel(bool metal) {
+QImage DrawPanel(bool metal, QSize size) {
   const int w = metal ? 684 : 680, h = metal ? 93 : 72;
-  QImage img = Blank(w, h);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+  Canvas c({w, h}, size);
+  QPainter& p = c.p;
   const QPainterPath outline = Rounded(QRectF(0.5, 0.5, w - 1, h - 1), 8);
   QColor ink, light;
   if (metal) {
@@ -166,8 +165,7 @@ QImage DrawPanel(bool metal) {
   // Thin dividers between the titles.
   p.setPen(QPen(QColor(0, 0, 0, 70), 1));
   for (int x : {189, 341, 495}) p.drawLine(QPointF(x + 0.5, h * 0.25), QPointF(x + 0.5, h * 0.75));
-  p.end();
-  return Done(img);
+  return c.Finish();
 }
 
 QImage DrawPileCaption(const QString& text, QSize size) {
@@ -366,6 +364,8 @@ QImage DrawBoardPicture(std::string_view file, QSize size) {
   if (file == "tip.png") return DrawTipPointer(false, size);
   if (file == "tip_up.png") return DrawTipPointer(true, size);
   if (file == "menu_tab.png") return DrawMenuTab(size);
+  if (file == "panel_wood.png") return DrawPanel(false, size);
+  if (file == "panel_metal.png") return DrawPanel(true, size);
   return {};
 }
 

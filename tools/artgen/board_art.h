@@ -13,7 +13,7 @@ QImage DrawEmptyPile(bool wood, bool small, QSize size = QSize());
 // The game's name as a logo: 165 x 89 (small) or 307 x 131 (large).
 QImage DrawLogo(bool large, QSize size = QSize());
 // The menu strip: wood 680 x 72, metal 684 x 93, with the four menu titles.
-QImage DrawPanel(bool metal);
+QImage DrawPanel(bool metal, QSize size = QSize());
 // A caption plate over a player's pile, 16 high and 43..87 wide.
 QImage DrawPileCaption(const QString& text, QSize size = QSize());
 // A caption plate under a structure column, 72 x 21.
@@ -45,8 +45,8 @@ QImage DrawTipPointer(bool up, QSize size = QSize());
 QImage DrawMenuTab(QSize size = QSize());  // 80 x 18
 // The chat window's pin, 20 x 20: pushed in while the window stays on top, else lying.
 QImage DrawPin(bool onTop, QSize size = QSize());
-// The board's logos, turn markers, tutorial pointers and menu tab by the file the game is
-// built with ("turn_player.png"); a null image for another file.
+// The board's logos, menu strips, turn markers, tutorial pointers and menu tab by the file
+// the game is built with ("turn_player.png"); a null image for another file.
 QImage DrawBoardPicture(std::string_view file, QSize size = QSize());
 QImage DrawSlap();
 // Mouse pointers over the chat avatar: an open hand, and the hand that slapped.
