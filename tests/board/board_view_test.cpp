@@ -15,6 +15,7 @@
 #include "board/board_fit.h"
 #include "board/flight.h"
 #include "board/step_keys.h"
+#include "support/picture_difference.h"
 #include "support/positions.h"
 #include "support/widgets.h"
 #include "view_fixture.h"
@@ -483,16 +484,6 @@ TEST_F(BoardViewTest, TheBoardsOwnPicturesAreDrawnAfreshEachByItsOwnDrawing) {
     }
     return image;
   };
-  auto meanDifference = [](const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y)
-      for (int x = 0; x < a.width(); ++x) {
-        const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
-        sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) +
-               std::abs(p.alpha() - q.alpha());
-      }
-    return sum / (4.0 * a.width() * a.height());
-  };
   for (PictureItem* item :
        {items.ImgTurn1, items.ImgTurn2, items.imgMenu, items.imgTip, items.imgTipUp, items.imgLogo, items.picPanel}) {
     SCOPED_TRACE(item->objectName().toStdString());
@@ -500,9 +491,9 @@ TEST_F(BoardViewTest, TheBoardsOwnPicturesAreDrawnAfreshEachByItsOwnDrawing) {
     const QImage picture = item->picture().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage stretched = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage drawn = atTwice(item);
-    EXPECT_LT(meanDifference(drawn, stretched), 12);
+    EXPECT_LT(MeanDifference(drawn, stretched), 12);
     // Against the picture turned over, a wrong way round would be as close.
-    EXPECT_LT(meanDifference(drawn, stretched), meanDifference(drawn, stretched.mirrored(true, false)));
+    EXPECT_LT(MeanDifference(drawn, stretched), MeanDifference(drawn, stretched.mirrored(true, false)));
   }
 }
 

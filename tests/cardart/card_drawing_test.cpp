@@ -9,24 +9,14 @@
 
 #include "cardart/cls_dll.h"
 #include "cardart/picture_store.h"
+#include "support/picture_difference.h"
 
 namespace cv {
 namespace {
 
-QImage Plain(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
+using test::MeanDifference;
 
-// The mean difference of two pictures of one size, per colour channel, 0..255.
-double MeanDifference(const QImage& a, const QImage& b) {
-  const QImage x = Plain(a), y = Plain(b);
-  double sum = 0;
-  for (int row = 0; row < x.height(); ++row)
-    for (int col = 0; col < x.width(); ++col) {
-      const QColor p = x.pixelColor(col, row), q = y.pixelColor(col, row);
-      sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue()) +
-             std::abs(p.alpha() - q.alpha());
-    }
-  return sum / (4.0 * x.width() * x.height());
-}
+QImage Plain(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32); }
 
 // The library is found beside the program; no registry of the user's is read.
 class CardDrawingTest : public ::testing::Test {
