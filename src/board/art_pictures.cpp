@@ -26,7 +26,7 @@ BoardPictures PicturesFromArt(const PictureStore& store) {
       {"imglblCenters", QImage(art::CaptionCenters)},
   };
   p.drawCaption = [](std::string_view element, QSize pixels) { return DrawCaption(element, pixels); };
-  p.drawOwn = [](std::string_view file, QSize pixels) { return DrawBoardPicture(file, pixels); };
+  p.drawOwn = [](std::string_view file, QSize pixels) { return DrawOwnPicture(file, pixels); };
   p.drawShipped = [drawing = std::make_shared<StructureDrawing>()](std::string_view file, QSize pixels) -> QImage {
     const std::pair<StructureSlot, StructurePiece> pieces[] = {
         {StructureSlot::Column0, StructurePiece::Column},

@@ -55,16 +55,29 @@ QImage DrawCaption(std::string_view element, QSize size) {
   return {};
 }
 
-QImage DrawBoardPicture(std::string_view file, QSize size) {
-  return size.isEmpty() ? QImage() : artgen::DrawBoardPicture(file, size);
+QImage DrawOwnPicture(std::string_view file, QSize size) {
+  return size.isEmpty() ? QImage() : artgen::DrawOwnPicture(file, size);
 }
 
-QImage DrawPin(bool onTop, QSize size) { return size.isEmpty() ? QImage() : artgen::DrawPin(onTop, size); }
+namespace {
 
 QPixmap ForScreen(const QImage& drawn, double pixelRatio) {
   QPixmap pixmap = QPixmap::fromImage(drawn);
   pixmap.setDevicePixelRatio(pixelRatio);
   return pixmap;
+}
+
+}  // namespace
+
+QPixmap OwnPixmap(std::string_view file, double pixelRatio) {
+  const QString stored = QStringLiteral(":/art/") + QString::fromLatin1(file.data(), qsizetype(file.size()));
+  const QImage picture(stored);
+  const QImage drawn = DrawOwnPicture(file, picture.size() * pixelRatio);
+  return drawn.isNull() ? QPixmap::fromImage(picture) : ForScreen(drawn, pixelRatio);
+}
+
+QPixmap PinPixmap(bool onTop, double pixelRatio) {
+  return ForScreen(artgen::DrawPin(onTop, QSize(16, 16) * pixelRatio), pixelRatio);
 }
 
 }  // namespace cv

@@ -40,13 +40,15 @@ class StructureDrawing {
 // The caption plate a board element shows (imgPStock .. imglblCenters); a null image for
 // another element.
 QImage DrawCaption(std::string_view element, QSize size);
-// The board's logos, menu strips, turn markers, tutorial pointers and menu tab by the file
-// the game is built with ("turn_player.png"); a null image for another file.
-QImage DrawBoardPicture(std::string_view file, QSize size);
-// The chat window's pin: pushed in while the window stays on top, else lying.
-QImage DrawPin(bool onTop, QSize size);
-// A picture drawn at `pixelRatio` times its size on screen, to show one screen pixel for
-// each of its pixels.
-QPixmap ForScreen(const QImage& drawn, double pixelRatio);
+// The game's own pictures drawn at any size (logos, menu strips, turn markers, tutorial
+// pointers, menu tab, slap and mouse pointers) by the file the game is built with
+// ("turn_player.png"); a null image for another file.
+QImage DrawOwnPicture(std::string_view file, QSize size);
+// One of those pictures at its own size on screen, drawn for the pixels of a screen of
+// `pixelRatio`; the stored picture where the drawing fails.
+QPixmap OwnPixmap(std::string_view file, double pixelRatio);
+// The chat window's pin, 16 x 16 on screen, for a screen of `pixelRatio`: pushed in while
+// the window stays on top, else lying.
+QPixmap PinPixmap(bool onTop, double pixelRatio);
 
 }  // namespace cv

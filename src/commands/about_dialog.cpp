@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "cardart/art.h"
 #include "cardart/card_drawing.h"
 #include "engine/platform.h"
 
@@ -22,9 +21,7 @@ AboutDialog::AboutDialog(Platform& platform, const std::string& appPath, QWidget
 
   icon_ = new QLabel(this);
   icon_->setObjectName("imgIcon");
-  const QSize logo = QImage(art::LogoSmall).size();
-  const double ratio = devicePixelRatioF();
-  icon_->setPixmap(ForScreen(DrawBoardPicture("logo_small.png", logo * ratio), ratio));
+  icon_->setPixmap(OwnPixmap("logo_small.png", devicePixelRatioF()));
   icon_->setCursor(Qt::PointingHandCursor);
   icon_->installEventFilter(this);
   layout->addWidget(icon_, 0, 0, 3, 1, Qt::AlignTop);

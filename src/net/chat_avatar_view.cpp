@@ -9,7 +9,7 @@
 #include "avatar.h"
 #include "avatar_import.h"
 #include "avatar_picture.h"
-#include "cardart/art.h"
+#include "cardart/card_drawing.h"
 #include "engine/game.h"
 #include "engine/text.h"
 #include "records/net_scores.h"
@@ -46,12 +46,12 @@ ChatAvatarView::ChatAvatarView(Game& game, NetScores& net, QWidget* parent)
       chooser_([this] { return ChooseWithDialog(this, g_.AppPath); }),
       screenW_(ScreenTwips(*this)) {
   imgAvatar_->setObjectName("ImgAvatar");
-  imgAvatar_->setCursor(QCursor(QPixmap(art::MouseAvatar)));
+  imgAvatar_->setCursor(QCursor(OwnPixmap("mouse_avatar.png", devicePixelRatioF())));
   imgAvatar_->installEventFilter(this);
   imgSlap_->setObjectName("imgSlap");
-  imgSlap_->setPixmap(QPixmap(art::Slap));
+  imgSlap_->setPixmap(OwnPixmap("slap.png", devicePixelRatioF()));
   imgSlap_->adjustSize();
-  imgSlap_->setCursor(QCursor(QPixmap(art::MouseSlap)));
+  imgSlap_->setCursor(QCursor(OwnPixmap("mouse_slap.png", devicePixelRatioF())));
   imgSlap_->installEventFilter(this);
   imgSlap_->hide();
   Arrange();

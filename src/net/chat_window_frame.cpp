@@ -87,11 +87,10 @@ void ChatWindow::BuildControls() {
     connect(cmdText_[i], &QPushButton::clicked, this, [this, i] { StepFont(i == 0); });
   }
   // The pin of cmdOnTop: pushed in while the window stays on top (0), lying while not (1).
-  const double ratio = devicePixelRatioF();
   for (int i = 0; i < 2; ++i) {
     imgPin_[i] = Named(new QLabel(this), "imgPin");
     imgPin_[i]->setProperty("index", i);
-    imgPin_[i]->setPixmap(ForScreen(DrawPin(i == 0, QSize(16, 16) * ratio), ratio));
+    imgPin_[i]->setPixmap(PinPixmap(i == 0, devicePixelRatioF()));
     imgPin_[i]->hide();
   }
   // The pin shows from the start: the window may be shown before it is first opened.

@@ -69,6 +69,30 @@ TEST(CardDrawing, StylesAndCardsOutsideTheirRangesDrawNothing) {
   EXPECT_TRUE(DrawCardFace(1, 1, QSize()).isNull());
 }
 
+// The game's own small pictures shown outside the board come drawn for the screen's
+// pixels: the stored picture at one screen pixel each, twice as many pixels at twice the
+// ratio, the same size on screen either way.
+TEST(CardDrawing, OwnPicturesAreDrawnForTheScreensPixels) {
+  for (const char* file : {"logo_small.png", "slap.png", "mouse_avatar.png", "mouse_slap.png", "menu_tab.png"}) {
+    SCOPED_TRACE(file);
+    const QImage stored(QString(":/art/") + file);
+    ASSERT_FALSE(stored.isNull());
+    EXPECT_EQ(Plain(OwnPixmap(file, 1).toImage()), Plain(stored));
+    const QPixmap twice = OwnPixmap(file, 2);
+    EXPECT_EQ(twice.size(), stored.size() * 2);
+    EXPECT_EQ(twice.deviceIndependentSize().toSize(), stored.size());
+    const QImage shrunk = twice.toImage().scaled(stored.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(MeanDifference(shrunk, stored), 12);
+  }
+  EXPECT_TRUE(OwnPixmap("nothing.png", 2).isNull());
+  for (bool onTop : {true, false}) {
+    const QPixmap pin = PinPixmap(onTop, 2);
+    EXPECT_EQ(pin.size(), QSize(32, 32));
+    EXPECT_EQ(pin.deviceIndependentSize().toSize(), QSize(16, 16));
+  }
+  EXPECT_NE(PinPixmap(true, 1).toImage(), PinPixmap(false, 1).toImage());
+}
+
 TEST_F(CardDrawingTest, TheStoreKnowsWhichStylesItsPicturesWereDrawnIn) {
   PictureStore store;
   EXPECT_EQ(store.FaceStyle(), 1);

@@ -288,10 +288,9 @@ QImage DrawMenuTab(QSize size) {
   return c.Finish();
 }
 
-QImage DrawSlap() {
-  QImage img = Blank(110, 90);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+QImage DrawSlap(QSize size) {
+  Canvas c({110, 90}, size);
+  QPainter& p = c.p;
   QPainterPath burst;  // a comic-book burst
   const int points = 14;
   for (int i = 0; i <= 2 * points; ++i) {
@@ -310,14 +309,12 @@ QImage DrawSlap() {
   p.fillPath(word.translated(2, 2), QColor(120, 20, 0));
   p.fillPath(word, QColor(230, 30, 20));
   p.strokePath(word, QPen(QColor(255, 255, 255), 0.8));
-  p.end();
-  return Done(img);
+  return c.Finish();
 }
 
-QImage DrawHandPointer(bool slapping) {
-  QImage img = Blank(32, 32);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
+QImage DrawHandPointer(bool slapping, QSize size) {
+  Canvas c({32, 32}, size);
+  QPainter& p = c.p;
   QPainterPath hand;  // palm with four fingers and a thumb
   hand.addRoundedRect(QRectF(8, 13, 16, 15), 5, 5);
   for (int i = 0; i < 4; ++i) {
@@ -335,8 +332,7 @@ QImage DrawHandPointer(bool slapping) {
     p.setPen(QPen(QColor(220, 40, 20), 1.4, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 3; ++i) p.drawLine(QPointF(26, 8 + i * 5), QPointF(31, 6 + i * 6));
   }
-  p.end();
-  return Done(img);
+  return c.Finish();
 }
 
 QImage DrawPin(bool onTop, QSize size) {
@@ -356,7 +352,7 @@ QImage DrawPin(bool onTop, QSize size) {
   return c.Finish();
 }
 
-QImage DrawBoardPicture(std::string_view file, QSize size) {
+QImage DrawOwnPicture(std::string_view file, QSize size) {
   if (file == "logo_small.png") return DrawLogo(false, size);
   if (file == "logo_large.png") return DrawLogo(true, size);
   if (file == "turn_player.png") return DrawTurnMarker(true, size);
@@ -366,6 +362,9 @@ QImage DrawBoardPicture(std::string_view file, QSize size) {
   if (file == "menu_tab.png") return DrawMenuTab(size);
   if (file == "panel_wood.png") return DrawPanel(false, size);
   if (file == "panel_metal.png") return DrawPanel(true, size);
+  if (file == "slap.png") return DrawSlap(size);
+  if (file == "mouse_avatar.png") return DrawHandPointer(false, size);
+  if (file == "mouse_slap.png") return DrawHandPointer(true, size);
   return {};
 }
 

@@ -45,11 +45,14 @@ QImage DrawTipPointer(bool up, QSize size = QSize());
 QImage DrawMenuTab(QSize size = QSize());  // 80 x 18
 // The chat window's pin, 20 x 20: pushed in while the window stays on top, else lying.
 QImage DrawPin(bool onTop, QSize size = QSize());
-// The board's logos, menu strips, turn markers, tutorial pointers and menu tab by the file
-// the game is built with ("turn_player.png"); a null image for another file.
-QImage DrawBoardPicture(std::string_view file, QSize size = QSize());
-QImage DrawSlap();
-// Mouse pointers over the chat avatar: an open hand, and the hand that slapped.
-QImage DrawHandPointer(bool slapping);
+
+QImage DrawSlap(QSize size = QSize());  // 110 x 90
+// Mouse pointers over the chat avatar, 32 x 32: an open hand, and the hand that slapped.
+QImage DrawHandPointer(bool slapping, QSize size = QSize());
+
+// The game's own pictures above that are drawn at any size (logos, menu strips, turn
+// markers, tutorial pointers, menu tab, slap and mouse pointers) by the file the game is
+// built with ("turn_player.png"); a null image for another file.
+QImage DrawOwnPicture(std::string_view file, QSize size = QSize());
 
 }  // namespace artgen
