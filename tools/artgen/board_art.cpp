@@ -13,31 +13,22 @@
 namespace artgen {
 namespace {
 
-QImage Blank(int w, int h) {
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
-  img.fill(Qt::transparent);
-  return img;
-}
-
-QImage Done(QImage& img) { return img.convertToFormat(QImage::Format_ARGB32); }
-
 // A clear picture of `size`, or of the design size when `size` is empty, whose painter
 // draws in the design's units.
 struct Canvas {
-  Canvas(QSize design, QSize size) : img(Blank(size.isEmpty() ? design.width() : size.width(),
-                                               size.isEmpty() ? design.height() : size.height())),
-                                     p(&img) {
+  Canvas(QSize design, QSize size) : img(size.isEmpty() ? design : size, QImage::Format_ARGB32_Premultiplied) {
+    img.fill(Qt::transparent);
+    p.begin(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(double(img.width()) / design.width(), double(img.height()) / design.height());
   }
   QImage Finish() {
     p.end();
-    return Done(img);
+    return img.convertToFormat(QImage::Format_ARGB32);
   }
   QImage img;
   QPainter p;
 };
-
 
 // Text with a one-pixel light edge below and a dark edge above, as if cut into the plate.
 void Engrave(QPainter& p, const QPainterPath& text, const QColor& ink, const QColor& light) {
@@ -50,11 +41,9 @@ void Engrave(QPainter& p, const QPainterPath& text, const QColor& ink, const QCo
 
 QImage DrawEmptyPile(bool wood, bool small, QSize size) {
   const int w = small ? 59 : 71, h = small ? 80 : 96;
-  if (size.isEmpty()) size = QSize(w, h);
-  QImage img = Blank(size.width(), size.height());
-  QPainter p(&img);
-  p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-  p.scale(double(size.width()) / w, double(size.height()) / h);
+  Canvas c({w, h}, size);
+  QPainter& p = c.p;
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
   const QPainterPath outline = Rounded(QRectF(0.5, 0.5, w - 1, h - 1), 5);
   if (wood) {
     const QImage grain = WoodGrain(128, 128, QColor(214, 176, 124), QColor(178, 134, 84), 91);
@@ -83,8 +72,7 @@ QImage DrawEmptyPile(bool wood, bool small, QSize size) {
     p.strokePath(outline, QPen(QColor(120, 124, 132), 1));
     FillSuit(p, 4, QPointF(w / 2.0, h / 2.0), w * 0.34, QColor(110, 114, 124, 80));
   }
-  p.end();
-  return Done(img);
+  return c.Finish();
 }
 
 QImage DrawLogo(bool large, QSize size) {
@@ -171,11 +159,8 @@ QImage DrawPanel(bool metal, QSize size) {
 QImage DrawPileCaption(const QString& text, QSize size) {
   const QPainterPath probe = FitText(text, "DejaVu Sans", QFont::Bold, QRectF(0, 3, 400, 9));
   const int w = std::clamp(static_cast<int>(std::ceil(probe.boundingRect().width())) + 12, 43, 87);
-  if (size.isEmpty()) size = QSize(w, 16);
-  QImage img = Blank(size.width(), size.height());
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(double(img.width()) / w, img.height() / 16.0);
+  Canvas c({w, 16}, size);
+  QPainter& p = c.p;
   const QPainterPath plate = Rounded(QRectF(0.5, 0.5, w - 1, 15), 4);
   QLinearGradient g(0, 0, 0, 16);
   g.setColorAt(0, QColor(250, 236, 196));
@@ -183,16 +168,12 @@ QImage DrawPileCaption(const QString& text, QSize size) {
   p.fillPath(plate, g);
   p.strokePath(plate, QPen(QColor(110, 80, 30), 1));
   p.fillPath(FitText(text, "DejaVu Sans", QFont::Bold, QRectF(4, 3, w - 8, 9)), QColor(60, 36, 10));
-  p.end();
-  return Done(img);
+  return c.Finish();
 }
 
 QImage DrawColumnCaption(const QString& text, QSize size) {
-  if (size.isEmpty()) size = QSize(72, 21);
-  QImage img = Blank(size.width(), size.height());
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(img.width() / 72.0, img.height() / 21.0);
+  Canvas c({72, 21}, size);
+  QPainter& p = c.p;
   const QPainterPath plate = Rounded(QRectF(0.5, 0.5, 71, 20), 3);
   QLinearGradient g(0, 0, 0, 21);
   g.setColorAt(0, QColor(196, 150, 80));
@@ -207,8 +188,7 @@ QImage DrawColumnCaption(const QString& text, QSize size) {
   }
   Engrave(p, FitText(text, "DejaVu Serif", QFont::Bold, QRectF(9, 5, 54, 10)), QColor(60, 34, 6),
           QColor(255, 236, 180));
-  p.end();
-  return Done(img);
+  return c.Finish();
 }
 
 QImage DrawCaption(const CaptionPlate& plate, QSize size) {
