@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "board/appearance.h"
 #include "board/board_fit.h"
@@ -30,6 +32,12 @@ constexpr double kSecondsPerDay = 86400.0;
 const QColor kMarkedFrame(255, 215, 0);
 
 QString Text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Draws the picture of that name afresh; none without a drawing.
+PictureDrawer DrawerFor(const NamedDrawer& draw, std::string name) {
+  if (!draw) return {};
+  return [draw, name = std::move(name)](QSize pixels) { return draw(name, pixels); };
+}
 
 }  // namespace
 
@@ -69,27 +77,24 @@ void BoardView::SetGame(Game* game) {
   if (game_) connect(&clock_, &BoardClock::tick, this, [this] { game_->ClockTick(); });
 }
 
-PictureDrawer BoardView::OwnDrawer(const char* file) const {
-  return [draw = pictures_.drawOwn, file](QSize pixels) { return draw ? draw(file, pixels) : QImage(); };
-}
-
 void BoardView::SetPictures(const BoardPictures& pictures) {
   pictures_ = pictures;
   TakeCardArt(game_ ? game_->prefs : Preferences{});
   for (PictureItem* caption : scene_->captions) {
     const std::string name = caption->objectName().toStdString();
     const auto it = pictures_.captions.find(name);
-    PictureDrawer sharp;
-    if (pictures_.drawCaption) sharp = [draw = pictures_.drawCaption, name](QSize pixels) { return draw(name, pixels); };
-    caption->SetPicture(it == pictures_.captions.end() ? QPixmap() : QPixmap::fromImage(it->second), sharp);
+    caption->SetPicture(it == pictures_.captions.end() ? QPixmap() : QPixmap::fromImage(it->second),
+                        DrawerFor(pictures_.drawCaption, name));
   }
-  scene_->ImgTurn1->SetPicture(QPixmap::fromImage(pictures_.turn[0]), OwnDrawer("turn_player.png"));
-  scene_->ImgTurn2->SetPicture(QPixmap::fromImage(pictures_.turn[1]), OwnDrawer("turn_opponent.png"));
-  scene_->imgMenu->SetPicture(QPixmap::fromImage(pictures_.menuTab), OwnDrawer("menu_tab.png"));
+  const NamedDrawer& own = pictures_.drawOwn;
+  scene_->ImgTurn1->SetPicture(QPixmap::fromImage(pictures_.turn[0]), DrawerFor(own, "turn_player.png"));
+  scene_->ImgTurn2->SetPicture(QPixmap::fromImage(pictures_.turn[1]), DrawerFor(own, "turn_opponent.png"));
+  scene_->imgMenu->SetPicture(QPixmap::fromImage(pictures_.menuTab), DrawerFor(own, "menu_tab.png"));
   // The pointer at the Deal button points left: the right-pointing picture turned over.
-  scene_->imgTip->SetPicture(QPixmap::fromImage(pictures_.tip[0].mirrored(true, false)),
-                             [draw = OwnDrawer("tip.png")](QSize pixels) { return draw(pixels).mirrored(true, false); });
-  scene_->imgTipUp->SetPicture(QPixmap::fromImage(pictures_.tip[1]), OwnDrawer("tip_up.png"));
+  PictureDrawer tip = DrawerFor(own, "tip.png");
+  if (tip) tip = [right = std::move(tip)](QSize pixels) { return right(pixels).mirrored(true, false); };
+  scene_->imgTip->SetPicture(QPixmap::fromImage(pictures_.tip[0].mirrored(true, false)), std::move(tip));
+  scene_->imgTipUp->SetPicture(QPixmap::fromImage(pictures_.tip[1]), DrawerFor(own, "tip_up.png"));
   ApplyPileImages();
   FitBoard();
 }
@@ -376,7 +381,7 @@ void BoardView::ApplyPileImages() {
   largeLogo_ = images.largeLogo;
   ShowLogoPicture();
   scene_->picPanel->SetPicture(QPixmap::fromImage(pictures_.panel[images.panel == 1 ? 1 : 0]),
-                               OwnDrawer(images.panel == 1 ? "panel_metal.png" : "panel_wood.png"));
+                               DrawerFor(pictures_.drawOwn, images.panel == 1 ? "panel_metal.png" : "panel_wood.png"));
   scene_->scene().update();
 }
 
@@ -510,7 +515,7 @@ void BoardView::ShowLogoPicture() {
   const QRectF visible = mapToScene(viewport()->rect()).boundingRect();
   const bool large = largeLogo_ && LargeLogoShows(visible, layout_.imgLogo);
   scene_->imgLogo->SetPicture(QPixmap::fromImage(pictures_.logo[large ? 1 : 0]),
-                              OwnDrawer(large ? "logo_large.png" : "logo_small.png"));
+                              DrawerFor(pictures_.drawOwn, large ? "logo_large.png" : "logo_small.png"));
 }
 
 // ---- The mouse

@@ -131,8 +131,6 @@ class BoardView : public QGraphicsView, public Table {
   // The topmost named element under the pointer, null for the bare board.
   QGraphicsObject* ElementAt(QPoint viewPos) const;
   void ApplyLabelStyles();
-  // Draws one of the game's own pictures afresh at a size, by its file name.
-  PictureDrawer OwnDrawer(const char* file) const;
   // The board's shown part, pictures included, as large as the window allows.
   void FitBoard();
   // The screen's layout, or the narrow one where its board comes out larger in the
